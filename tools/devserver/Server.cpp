@@ -1,0 +1,90 @@
+#include "devserver/Server.h"
+
+#include "devserver/Topics.h"
+#include "devserver/core/Router.h"
+
+namespace DevServer {
+
+struct Server::State {
+    explicit State(Options options) : world(std::move(options)) {}
+
+    World world;
+    Topics topics{world};
+    Router router{world};
+};
+
+Server::Server(Options options, const QByteArray& savedState) : _state(std::make_unique<State>(std::move(options))) {
+    const std::vector<Topic*> topics = _state->topics.All();
+    for (Topic* topic : topics)
+        topic->AddRoutes(_state->router);
+
+    if (savedState.isEmpty()) {
+        for (Topic* topic : topics)
+            topic->Populate();
+        return;
+    }
+    const Json saved = Json::parse(savedState.toStdString());
+    _state->world.Load(saved);
+    for (Topic* topic : topics)
+        topic->Load(saved);
+}
+
+Server::~Server() = default;
+
+Roots Server::ClientRoots() const {
+    return _state->world.options.ClientRoots();
+}
+
+Response Server::Handle(const Request& request) {
+    return _state->router.Dispatch(request);
+}
+
+std::unique_ptr<Socket> Server::Connect(SocketPeer peer) {
+    return _state->topics.matches.Connect(std::move(peer));
+}
+
+void Server::Tick() {
+    for (Topic* topic : _state->topics.All())
+        topic->Tick();
+}
+
+QByteArray Server::Save() const {
+    Json saved;
+    _state->world.Save(saved);
+    for (const Topic* topic : _state->topics.All())
+        topic->Save(saved);
+    return Dump(saved);
+}
+
+Account& Server::Player(int userId) {
+    return _state->world.accounts.at(userId);
+}
+
+std::vector<int> Server::PlayerIds() const {
+    std::vector<int> ids;
+    for (const auto& [id, account] : _state->world.accounts) {
+        if (!account.IsInhabitant())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+int Server::PushEvent(int userId, EventType type, const QByteArray& data, bool isPublic) {
+    Account& player = Player(userId);
+    const int id = _state->world.PushEvent(player, type, Json::parse(data.toStdString()), isPublic);
+    if (type == EventType::LevelUp)
+        player.claims.openLevelUps.insert(id);
+    return id;
+}
+
+void Server::ExpireTokens(bool refreshTokensToo) {
+    _state->world.accessTokens.clear();
+    if (refreshTokensToo)
+        _state->world.refreshTokens.clear();
+}
+
+const Economy& Server::CurrentEconomy() const {
+    return _state->world.economy;
+}
+
+} // namespace DevServer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace DevServer {
+
+/// The cell texts of each local tutorial game, as the configuration publishes them.
+inline std::vector<QStringList> TutorialBoards() {
+    return {};
+}
+
+} // namespace DevServer
