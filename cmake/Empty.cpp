@@ -1,0 +1,1 @@
+// A target needs one source file to own a precompiled header.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+
+#include <vector>
+
+/// The span of the active scene or of the running app: a scope that also owns objects.
+/// Nothing else may hold mutable static state, which is what lets a test restart the app inside one process.
+class Lifetime : public Scope {
+public:
+    static Lifetime& Scene();
+    static Lifetime& Process();
+
+    /// The first step of ending, while every object is still whole: stop tasks and callbacks here.
+    void BeforeEnd(Action stop) { _stops.push_back(std::move(stop)); }
+    /// The second step, newest first: destroy objects here.
+    void AtEnd(Action destroy) { _destroyers.push_back(std::move(destroy)); }
+
+    void Stop();
+    /// Stops and destroys everything; the next scene or run starts afresh.
+    void End();
+
+    /// Makes the object in `slot` if it is not there, and empties the slot when this lifetime ends.
+    template <class T>
+    T& Keep(std::unique_ptr<T>& slot) {
+        if (!slot) {
+            slot = std::make_unique<T>();
+            if constexpr (std::is_convertible_v<T*, Scope*>)
+                BeforeEnd([object = slot.get()] { object->EndScope(); });
+            AtEnd([&slot] { slot.reset(); });
+        }
+        return *slot;
+    }
+
+private:
+    std::vector<Action> _stops;
+    std::vector<Action> _destroyers;
+};
+
+/// The active scene's one T, made on first use.
+template <class T>
+T& PerScene() {
+    static std::unique_ptr<T> slot;
+    return Lifetime::Scene().Keep(slot);
+}
+
+/// The running app's one T, made on first use.
+template <class T>
+T& PerProcess() {
+    static std::unique_ptr<T> slot;
+    return Lifetime::Process().Keep(slot);
+}
