@@ -28,6 +28,8 @@ struct Response {
     QByteArray contentType;
     QByteArray body;
     ClientFault fault = ClientFault::None;
+    /// Where a redirection leads.
+    QString location;
 };
 
 } // namespace DevServer

@@ -83,8 +83,41 @@ void Server::ExpireTokens(bool refreshTokensToo) {
         _state->world.refreshTokens.clear();
 }
 
-const Economy& Server::CurrentEconomy() const {
+Economy& Server::CurrentEconomy() {
     return _state->world.economy;
+}
+
+Account& Server::AddPlayer(const QString& password) {
+    return _state->topics.signIn.AddPlayer(password);
+}
+
+QString Server::IssueToken(int userId) {
+    return _state->topics.signIn.IssueAccessToken(Player(userId).id);
+}
+
+void Server::BookMatch(int userId, bool won) {
+    const MatchSettings& settings = CurrentEconomy().normal;
+    _state->world.BookMatch(Player(userId), {.won = won, .rewards = won ? settings.Winner(0) : settings.loser});
+}
+
+void Server::SetConfiguration(const QString& code, const QString& value) {
+    _state->topics.configuration.Override(code, value);
+}
+
+QUrl Server::FinishPayment(const QUrl& paymentUrl, bool pay) {
+    return Handle({.method = "POST", .url = paymentUrl.toString() + (pay ? "/pay" : "/cancel")}).location;
+}
+
+QString Server::LastOneTimeCode() const {
+    return _state->topics.phones.LastCode();
+}
+
+QString Server::LastSupportLog() const {
+    return _state->topics.profiles.LastSupportLog();
+}
+
+const std::vector<Order>& Server::Orders() const {
+    return _state->topics.store.Orders();
 }
 
 } // namespace DevServer

@@ -5,6 +5,7 @@
 #include "devserver/Socket.h"
 #include "devserver/core/Account.h"
 #include "devserver/core/Economy.h"
+#include "devserver/store/Order.h"
 
 #include <memory>
 
@@ -36,7 +37,26 @@ public:
     int PushEvent(int userId, EventType type, const QByteArray& data = "{}", bool isPublic = false);
     /// Every access token is refused from now on; with `refreshTokensToo`, only a password gets a new one.
     void ExpireTokens(bool refreshTokensToo = false);
-    const Economy& CurrentEconomy() const;
+    /// Prices, rewards and times, to read or change. Clients learn of a change at their next start.
+    Economy& CurrentEconomy();
+
+    /// An account that a device with this password can sign in to, with its `uuid` as the user name.
+    Account& AddPlayer(const QString& password);
+    /// A bearer token, for a test that acts as another player or as a web page.
+    QString IssueToken(int userId);
+    /// Books a random match of the shortest length as if it had been played: rewards, level-ups, challenge progress.
+    void BookMatch(int userId, bool won);
+
+    /// Publishes another value under a higher configuration version. Throws when there is no such code.
+    /// "updating" = "1" announces maintenance; "version" = "2.0.0" outdates the app.
+    void SetConfiguration(const QString& code, const QString& value);
+    /// Does what a player does on the gateway's page, and returns the address that the page then leads to.
+    QUrl FinishPayment(const QUrl& paymentUrl, bool pay);
+
+    QString LastOneTimeCode() const;
+    QString LastSupportLog() const;
+    /// Of all players, oldest first.
+    const std::vector<Order>& Orders() const;
 
 private:
     struct State;

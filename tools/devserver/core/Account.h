@@ -55,6 +55,7 @@ struct Claims {
     std::set<QString> gifts;
     /// The ids of the level-up events whose prize is still to be fetched.
     std::set<int> openLevelUps;
+    qint64 lastVideoCoinsAt = 0;
     qint64 lastDailyPrizeAt = 0;
     int dailyPrizeStep = 0;
 };
