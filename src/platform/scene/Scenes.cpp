@@ -1,0 +1,69 @@
+#include "platform/scene/Scenes.h"
+
+#include "platform/core/Checked.h"
+#include "platform/core/Lifetime.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Stage.h"
+
+#include <QQmlEngine>
+
+Scenes::Scenes(Stage& stage, std::vector<Entry> entries) : _stage(stage), _entries(std::move(entries)) {
+    FrameLoop::OnFrameStart().Add(&_scope, [this] {
+        if (const auto name = std::exchange(_pendingName, std::nullopt))
+            LoadNow(*name);
+    });
+    FrameLoop::OnUpdate().Add(&_scope, Component::StepAll);
+}
+
+Scenes::~Scenes() {
+    Unload();
+}
+
+const Scenes::Entry& Scenes::EntryOf(const QString& name) const {
+    const auto entry = std::find_if(_entries.begin(), _entries.end(), [&](auto& each) { return each.name == name; });
+    if (entry == _entries.end())
+        throw ArgumentError("There is no scene " + name);
+    return *entry;
+}
+
+void Scenes::Load(const QString& name) {
+    _pendingName = EntryOf(name).name;
+}
+
+void Scenes::Load(int index) {
+    _pendingName = At(_entries, index).name;
+}
+
+void Scenes::LoadNow(const QString& name) {
+    QQmlComponent source(&_stage.Engine(), EntryOf(name).source);
+    if (source.isError())
+        throw Error(source.errorString());
+
+    Unload();
+    _activeName = name;
+    FrameLoop::MarkSceneLoaded();
+
+    QQuickItem* canvas = &_stage.Canvas();
+    _holder = std::make_unique<QQuickItem>(canvas);
+    QQuickItem* holder = _holder.get();
+    holder->setSize(canvas->size());
+    QObject::connect(canvas, &QQuickItem::heightChanged, holder, [=] { holder->setSize(canvas->size()); });
+    InstantiateItem(&source, holder);
+    onLoaded.Raise();
+}
+
+void Scenes::Unload() {
+    if (!_holder)
+        return;
+    Lifetime::Scene().Stop();
+    Component::RetireAll();
+    Lifetime::Scene().Stop();
+    delete Root();
+    _holder.reset();
+    Lifetime::Scene().End();
+    _stage.Engine().collectGarbage();
+}
+
+QQuickItem* Scenes::Root() const {
+    return _holder ? _holder->childItems().value(0) : nullptr;
+}
