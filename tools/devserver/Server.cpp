@@ -2,6 +2,7 @@
 
 #include "devserver/Topics.h"
 #include "devserver/core/Router.h"
+#include "devserver/stage/Stage.h"
 
 namespace DevServer {
 
@@ -11,6 +12,7 @@ struct Server::State {
     World world;
     Topics topics{world};
     Router router{world};
+    Stage stage{topics};
 };
 
 Server::Server(Options options, const QByteArray& savedState) : _state(std::make_unique<State>(std::move(options))) {
@@ -54,6 +56,10 @@ QByteArray Server::Save() const {
     for (const Topic* topic : _state->topics.All())
         topic->Save(saved);
     return Dump(saved);
+}
+
+Stage& Server::Backstage() {
+    return _state->stage;
 }
 
 Account& Server::Player(int userId) {

@@ -11,6 +11,8 @@
 
 namespace DevServer {
 
+class Stage;
+
 /// Stands in for every server that the client talks to. It has no network and no timer of its own: whoever owns it
 /// hands it requests and socket messages, and calls `Tick` as time passes.
 class Server {
@@ -29,6 +31,8 @@ public:
 
     // Arranging and inspecting the world.
 
+    /// Matches, opponents and friends: include "devserver/stage/Stage.h".
+    Stage& Backstage();
     /// The live account, to read or change. Throws when there is none.
     Account& Player(int userId);
     /// The ids of the accounts that can sign in, oldest first.

@@ -7,6 +7,7 @@
 #include "devserver/config/Configuration.h"
 #include "devserver/core/World.h"
 #include "devserver/match/Matches.h"
+#include "devserver/match/WordRoutes.h"
 #include "devserver/rewards/FreeCoins.h"
 #include "devserver/rewards/TrophyRoad.h"
 #include "devserver/social/Social.h"
@@ -35,12 +36,13 @@ struct Topics {
     Challenges challenges{world};
     Web web;
 
-    Social social{world};
     Matches matches{world};
+    WordRoutes words{world, matches};
+    Social social{world, matches};
 
     std::vector<Topic*> All() {
         return {&signIn,     &phones,    &profiles,   &configuration, &assets, &payments, &store,
-                &trophyRoad, &freeCoins, &challenges, &web,           &social, &matches};
+                &trophyRoad, &freeCoins, &challenges, &web,           &social, &matches, &words};
     }
 };
 

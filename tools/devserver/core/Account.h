@@ -58,6 +58,7 @@ struct Claims {
     qint64 lastVideoCoinsAt = 0;
     qint64 lastDailyPrizeAt = 0;
     int dailyPrizeStep = 0;
+    bool triedShield = false;
 };
 
 struct Account {

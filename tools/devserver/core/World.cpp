@@ -12,7 +12,7 @@ DEVSERVER_JSON(Token, userId, expiresAt)
 DEVSERVER_JSON(Event, id, type, data, isPublic, createdAt)
 DEVSERVER_JSON(Energy, value, refillingSince, unlimitedUntil, videosWatched, lastVideoAt)
 DEVSERVER_JSON(Stats, wins, losses, streak, bestStreak)
-DEVSERVER_JSON(Claims, roadPrizes, gifts, openLevelUps, lastVideoCoinsAt, lastDailyPrizeAt, dailyPrizeStep)
+DEVSERVER_JSON(Claims, roadPrizes, gifts, openLevelUps, lastVideoCoinsAt, lastDailyPrizeAt, dailyPrizeStep, triedShield)
 DEVSERVER_JSON(Account, id, uuid, trackingCode, passwordHash, phone, name, nameChanged, avatar, coins, cups, totalCups,
                xp, energy, items, awards, stats, claims, events)
 

@@ -1,21 +1,81 @@
 #pragma once
 
-#include "devserver/Socket.h"
+#include "devserver/core/Replies.h"
 #include "devserver/core/Topic.h"
+#include "devserver/match/Archive.h"
+#include "devserver/match/run/PracticeOpponent.h"
+#include "devserver/match/socket/Channel.h"
 
-#include <memory>
+#include <list>
 
 namespace DevServer {
 
-class World;
+class Call;
+struct Account;
+struct Rewards;
 
-/// Matchmaking, the running matches and their socket.
-class Matches : public Topic {
+/// Matchmaking, the running matches and their socket, and the booking of their results.
+class Matches : public Topic, private MatchObserver {
 public:
-    explicit Matches(World& /*world*/) {}
+    explicit Matches(World& world);
 
-    void AddRoutes(Router& /*router*/) override {}
-    std::unique_ptr<Socket> Connect(SocketPeer /*peer*/) { return nullptr; }
+    /// Overrides how the practice opponent plays, from its next word on.
+    std::optional<Skill> opponentSkill;
+    /// Called after a match with a winner has been booked.
+    std::vector<std::function<void(const Match&)>> resultListeners;
+
+    void AddRoutes(Router& router) override;
+    void Tick() override;
+    void Save(Json& state) const override { _archive.Save(state); }
+    void Load(const Json& state) override { _archive.Load(state); }
+
+    std::unique_ptr<Socket> Connect(SocketPeer peer) { return _channel.Connect(std::move(peer)); }
+    const QStringList& SocketFaults() const { return _channel.Faults(); }
+    const Archive& Played() const { return _archive; }
+
+    /// Joins a waiting player or starts to wait. Null when the player lacks the energy.
+    Match* Queue(Account& player);
+    Match& StartFriendly(int hostId, int guestId);
+
+    Match* Find(int gameId);
+    /// The player's newest match since the server started, or null.
+    Match* LatestOf(int userId);
+    /// The same, but only while it is not finished.
+    Match* RunningOf(int userId);
+
+    /// A player in the tutorial meets only a gentle practice opponent, and pays neither energy nor coins.
+    void SetInTutorial(int userId, bool inTutorial);
+
+private:
+    struct Table {
+        Match match;
+        PracticeOpponent opponent = {};
+        /// The players who get their energy back should the match never begin.
+        std::vector<int> payers = {};
+    };
+
+    Table& Open(MatchKind kind, int userId);
+    void AbandonRunning(int userId);
+    void Tick(Table& table);
+    int PickOpponent(const Account& player);
+
+    void Finished(const Match& match) override;
+    void Answer(const Match& match, const Message& message, Verdict verdict) override;
+    void RefundEnergy(const Match& match);
+    Rewards Book(const Match& match, Side side);
+
+    Match* OwnMatch(const Call& call);
+    Response StartGame(const Call& call);
+    Response FetchBoard(const Call& call);
+    Response ReportTimeOut(const Call& call);
+    Response SetPaused(const Call& call, bool paused);
+
+    World& _world;
+    Channel _channel;
+    Archive _archive;
+    /// Newest first.
+    std::list<Table> _tables;
+    std::set<int> _inTutorial;
 };
 
 } // namespace DevServer

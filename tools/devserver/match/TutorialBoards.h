@@ -7,8 +7,6 @@
 namespace DevServer {
 
 /// The cell texts of each local tutorial game, as the configuration publishes them.
-inline std::vector<QStringList> TutorialBoards() {
-    return {};
-}
+std::vector<QStringList> TutorialBoards();
 
 } // namespace DevServer

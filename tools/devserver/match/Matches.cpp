@@ -1,0 +1,131 @@
+#include "devserver/match/Matches.h"
+
+#include "devserver/core/World.h"
+
+namespace DevServer {
+namespace {
+
+constexpr qint64 TutorialOpponentDelay = 2 * Second;
+constexpr int OpponentCandidates = 12;
+
+bool IsSearching(const Run& run)
+{
+    return run.seats.size() < 2 && !run.IsFinished();
+}
+
+} // namespace
+
+Matches::Matches(World& world) : _world(world), _channel(world, std::bind_front(&Matches::Find, this)) {}
+
+Match* Matches::Queue(Account& player)
+{
+    AbandonRunning(player.id);
+    if (_inTutorial.contains(player.id))
+        return &Open(MatchKind::Tutorial, player.id).match;
+
+    const int energyBefore = _world.CurrentEnergy(player).value;
+    if (!_world.SpendEnergy(player, _world.economy.normal.requiredEnergy))
+        return nullptr;
+    const auto waiting = std::ranges::find_if(_tables, [](const Table& table) {
+        return table.match.State().kind == MatchKind::Random && IsSearching(table.match.State());
+    });
+    const bool joins = waiting != _tables.end();
+    Table& table = joins ? *waiting : Open(MatchKind::Random, player.id);
+    if (joins)
+        table.match.SeatRival(player.id);
+    if (player.energy.value < energyBefore)
+        table.payers.push_back(player.id);
+    return &table.match;
+}
+
+Match& Matches::StartFriendly(int hostId, int guestId)
+{
+    AbandonRunning(hostId);
+    AbandonRunning(guestId);
+    Match& match = Open(MatchKind::Friendly, hostId).match;
+    match.SeatRival(guestId);
+    return match;
+}
+
+Match* Matches::Find(int gameId)
+{
+    const auto found = std::ranges::find(_tables, gameId, [](const Table& table) { return table.match.State().id; });
+    return found == _tables.end() ? nullptr : &found->match;
+}
+
+Match* Matches::LatestOf(int userId)
+{
+    const auto found =
+        std::ranges::find_if(_tables, [userId](const Table& table) { return table.match.SideOf(userId).has_value(); });
+    return found == _tables.end() ? nullptr : &found->match;
+}
+
+Match* Matches::RunningOf(int userId)
+{
+    const auto found = std::ranges::find_if(_tables, [userId](const Table& table) {
+        return table.match.SideOf(userId) && !table.match.State().IsFinished();
+    });
+    return found == _tables.end() ? nullptr : &found->match;
+}
+
+void Matches::SetInTutorial(int userId, bool inTutorial)
+{
+    if (inTutorial)
+        _inTutorial.insert(userId);
+    else
+        _inTutorial.erase(userId);
+}
+
+void Matches::Tick()
+{
+    for (Table& table : _tables) {
+        if (!table.match.State().IsFinished())
+            Tick(table);
+    }
+}
+
+void Matches::Tick(Table& table)
+{
+    Match& match = table.match;
+    const Run& run = match.State();
+    const bool isTutorial = run.kind == MatchKind::Tutorial;
+    const qint64 patience = isTutorial ? TutorialOpponentDelay : _world.economy.practiceOpponentDelaySeconds * Second;
+    if (IsSearching(run) && match.PhaseAge() >= patience)
+        match.SeatRival(PickOpponent(_world.Get(run.seats.front().userId)));
+    if (run.HasBegun() && _world.Get(match.OnTurn().userId).IsInhabitant())
+        table.opponent.Tick(match, opponentSkill.value_or(isTutorial ? Skill::Gentle : Skill::Casual), _world.Random());
+    match.Tick();
+}
+
+Matches::Table& Matches::Open(MatchKind kind, int userId)
+{
+    return _tables.emplace_front(Table{Match(_world, *this, kind, userId)});
+}
+
+void Matches::AbandonRunning(int userId)
+{
+    // An inhabitant plays any number of matches at once.
+    if (Match* match = RunningOf(userId); match && !_world.Get(userId).IsInhabitant())
+        match->Abandon(userId);
+}
+
+/// Of a few inhabitants, the one nearest to the player in experience.
+int Matches::PickOpponent(const Account& player)
+{
+    std::vector<const Account*> inhabitants;
+    for (const auto& [id, account] : _world.accounts) {
+        if (account.IsInhabitant())
+            inhabitants.push_back(&account);
+    }
+    std::vector<const Account*> candidates;
+    std::ranges::sample(inhabitants, std::back_inserter(candidates), OpponentCandidates, _world.Random());
+    const auto gap = [&player](const Account* other) { return std::abs(other->xp - player.xp); };
+    return std::ranges::min(candidates, {}, gap)->id;
+}
+
+void Matches::Answer(const Match& match, const Message& message, Verdict verdict)
+{
+    _channel.Answer(match, message, verdict);
+}
+
+} // namespace DevServer
