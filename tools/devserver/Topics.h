@@ -42,7 +42,7 @@ struct Topics {
 
     std::vector<Topic*> All() {
         return {&signIn,     &phones,    &profiles,   &configuration, &assets, &payments, &store,
-                &trophyRoad, &freeCoins, &challenges, &web,           &social, &matches, &words};
+                &trophyRoad, &freeCoins, &challenges, &web,           &social, &matches,  &words};
     }
 };
 

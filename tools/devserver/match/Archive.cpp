@@ -10,21 +10,18 @@ namespace {
 
 constexpr std::size_t GamesListed = 20;
 
-qint64 TehranDay(qint64 time)
-{
+qint64 TehranDay(qint64 time) {
     return (time + 3 * Hour + 30 * Minute) / Day;
 }
 
 } // namespace
 
-const PlayedMatch* Archive::Find(int gameId) const
-{
+const PlayedMatch* Archive::Find(int gameId) const {
     const auto found = std::ranges::find(_matches, gameId, &PlayedMatch::id);
     return found == _matches.end() ? nullptr : &*found;
 }
 
-Json Archive::LastGames(int userId) const
-{
+Json Archive::LastGames(int userId) const {
     Json games = Json::array();
     for (auto match = _matches.rbegin(); match != _matches.rend() && games.size() < GamesListed; ++match) {
         if (!match->Involves(userId))
@@ -37,26 +34,22 @@ Json Archive::LastGames(int userId) const
     return games;
 }
 
-int Archive::Wins(int userId, int againstId) const
-{
+int Archive::Wins(int userId, int againstId) const {
     return static_cast<int>(std::ranges::count_if(
         _matches, [=](const PlayedMatch& match) { return match.winnerId == userId && match.loserId == againstId; }));
 }
 
-int Archive::FriendlyMatchesOnDayOf(qint64 time, int userId) const
-{
+int Archive::FriendlyMatchesOnDayOf(qint64 time, int userId) const {
     return static_cast<int>(std::ranges::count_if(_matches, [=](const PlayedMatch& match) {
         return match.friendly && match.Involves(userId) && TehranDay(match.endedAt) == TehranDay(time);
     }));
 }
 
-void Archive::Save(Json& state) const
-{
+void Archive::Save(Json& state) const {
     state["playedMatches"] = _matches;
 }
 
-void Archive::Load(const Json& state)
-{
+void Archive::Load(const Json& state) {
     ReadIfPresent(state, "playedMatches", _matches);
 }
 

@@ -20,8 +20,7 @@ enum class ErrorCode {
 };
 
 /// A reply that carries nothing but its code.
-inline Response Reply(ErrorCode code)
-{
+inline Response Reply(ErrorCode code) {
     return code == ErrorCode::None ? Envelope() : ErrorEnvelope(static_cast<int>(code), "refused");
 }
 

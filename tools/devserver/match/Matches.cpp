@@ -8,8 +8,7 @@ namespace {
 constexpr qint64 TutorialOpponentDelay = 2 * Second;
 constexpr int OpponentCandidates = 12;
 
-bool IsSearching(const Run& run)
-{
+bool IsSearching(const Run& run) {
     return run.seats.size() < 2 && !run.IsFinished();
 }
 
@@ -17,8 +16,7 @@ bool IsSearching(const Run& run)
 
 Matches::Matches(World& world) : _world(world), _channel(world, std::bind_front(&Matches::Find, this)) {}
 
-Match* Matches::Queue(Account& player)
-{
+Match* Matches::Queue(Account& player) {
     AbandonRunning(player.id);
     if (_inTutorial.contains(player.id))
         return &Open(MatchKind::Tutorial, player.id).match;
@@ -38,8 +36,7 @@ Match* Matches::Queue(Account& player)
     return &table.match;
 }
 
-Match& Matches::StartFriendly(int hostId, int guestId)
-{
+Match& Matches::StartFriendly(int hostId, int guestId) {
     AbandonRunning(hostId);
     AbandonRunning(guestId);
     Match& match = Open(MatchKind::Friendly, hostId).match;
@@ -47,45 +44,39 @@ Match& Matches::StartFriendly(int hostId, int guestId)
     return match;
 }
 
-Match* Matches::Find(int gameId)
-{
+Match* Matches::Find(int gameId) {
     const auto found = std::ranges::find(_tables, gameId, [](const Table& table) { return table.match.State().id; });
     return found == _tables.end() ? nullptr : &found->match;
 }
 
-Match* Matches::LatestOf(int userId)
-{
+Match* Matches::LatestOf(int userId) {
     const auto found =
         std::ranges::find_if(_tables, [userId](const Table& table) { return table.match.SideOf(userId).has_value(); });
     return found == _tables.end() ? nullptr : &found->match;
 }
 
-Match* Matches::RunningOf(int userId)
-{
+Match* Matches::RunningOf(int userId) {
     const auto found = std::ranges::find_if(_tables, [userId](const Table& table) {
         return table.match.SideOf(userId) && !table.match.State().IsFinished();
     });
     return found == _tables.end() ? nullptr : &found->match;
 }
 
-void Matches::SetInTutorial(int userId, bool inTutorial)
-{
+void Matches::SetInTutorial(int userId, bool inTutorial) {
     if (inTutorial)
         _inTutorial.insert(userId);
     else
         _inTutorial.erase(userId);
 }
 
-void Matches::Tick()
-{
+void Matches::Tick() {
     for (Table& table : _tables) {
         if (!table.match.State().IsFinished())
             Tick(table);
     }
 }
 
-void Matches::Tick(Table& table)
-{
+void Matches::Tick(Table& table) {
     Match& match = table.match;
     const Run& run = match.State();
     const bool isTutorial = run.kind == MatchKind::Tutorial;
@@ -97,21 +88,18 @@ void Matches::Tick(Table& table)
     match.Tick();
 }
 
-Matches::Table& Matches::Open(MatchKind kind, int userId)
-{
+Matches::Table& Matches::Open(MatchKind kind, int userId) {
     return _tables.emplace_front(Table{Match(_world, *this, kind, userId)});
 }
 
-void Matches::AbandonRunning(int userId)
-{
+void Matches::AbandonRunning(int userId) {
     // An inhabitant plays any number of matches at once.
     if (Match* match = RunningOf(userId); match && !_world.Get(userId).IsInhabitant())
         match->Abandon(userId);
 }
 
 /// Of a few inhabitants, the one nearest to the player in experience.
-int Matches::PickOpponent(const Account& player)
-{
+int Matches::PickOpponent(const Account& player) {
     std::vector<const Account*> inhabitants;
     for (const auto& [id, account] : _world.accounts) {
         if (account.IsInhabitant())
@@ -123,8 +111,7 @@ int Matches::PickOpponent(const Account& player)
     return std::ranges::min(candidates, {}, gap)->id;
 }
 
-void Matches::Answer(const Match& match, const Message& message, Verdict verdict)
-{
+void Matches::Answer(const Match& match, const Message& message, Verdict verdict) {
     _channel.Answer(match, message, verdict);
 }
 

@@ -5,8 +5,7 @@
 
 namespace DevServer {
 
-void Matches::Finished(const Match& match)
-{
+void Matches::Finished(const Match& match) {
     const Run& run = match.State();
     if (!run.HasBegun()) {
         RefundEnergy(match);
@@ -27,16 +26,14 @@ void Matches::Finished(const Match& match)
         listener(match);
 }
 
-void Matches::RefundEnergy(const Match& match)
-{
+void Matches::RefundEnergy(const Match& match) {
     const Table& table = *std::ranges::find(_tables, &match, [](const Table& each) { return &each.match; });
     for (const int userId : table.payers)
         _world.CurrentEnergy(_world.Get(userId)).value += match.Settings().requiredEnergy;
 }
 
 /// Books exactly what the client's result page works out for itself.
-Rewards Matches::Book(const Match& match, Side side)
-{
+Rewards Matches::Book(const Match& match, Side side) {
     const Run& run = match.State();
     const Seat& seat = match.SeatOf(side);
     const bool friendly = run.kind == MatchKind::Friendly;

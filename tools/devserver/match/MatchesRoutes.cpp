@@ -10,8 +10,7 @@ namespace {
 
 constexpr int RandomGameType = 3;
 
-bool FlagText(const Call& call, const char* key)
-{
+bool FlagText(const Call& call, const char* key) {
     const QString text = call.Text(key);
     if (text != "True" && text != "False")
         throw Malformed(QString(key) + " is neither True nor False");
@@ -20,8 +19,7 @@ bool FlagText(const Call& call, const char* key)
 
 } // namespace
 
-void Matches::AddRoutes(Router& router)
-{
+void Matches::AddRoutes(Router& router) {
     router.Add("POST", "/api/run/start_game/", Bind(this, &Matches::StartGame));
     router.Add("POST", "/api/run/{int}/fetch_board/", Bind(this, &Matches::FetchBoard));
     router.Add("POST", "/api/run/{int}/timedout/", Bind(this, &Matches::ReportTimeOut));
@@ -34,22 +32,19 @@ void Matches::AddRoutes(Router& router)
     });
 }
 
-Match* Matches::OwnMatch(const Call& call)
-{
+Match* Matches::OwnMatch(const Call& call) {
     Match* match = Find(call.PathInt());
     return match && match->SideOf(call.Player().id) ? match : nullptr;
 }
 
-Response Matches::StartGame(const Call& call)
-{
+Response Matches::StartGame(const Call& call) {
     if (call.IntText("type") != RandomGameType)
         throw Malformed("there is no such game type");
     const Match* match = Queue(call.Player());
     return match ? Envelope(RunJson(*match, _world)) : Reply(ErrorCode::GameLocked);
 }
 
-Response Matches::FetchBoard(const Call& call)
-{
+Response Matches::FetchBoard(const Call& call) {
     const bool withHistory = FlagText(call, "includeHistory");
     if (const Match* match = OwnMatch(call))
         return JsonReply(RunJson(*match, _world, withHistory));
@@ -59,15 +54,13 @@ Response Matches::FetchBoard(const Call& call)
     return JsonReply(Parse(played->run.toUtf8()));
 }
 
-Response Matches::ReportTimeOut(const Call& call)
-{
+Response Matches::ReportTimeOut(const Call& call) {
     Match* match = OwnMatch(call);
     const bool accepted = match && match->Say(call.Player().id, MessageType::TimeOut) == Verdict::Success;
     return Reply(accepted ? ErrorCode::None : ErrorCode::NotApplicable);
 }
 
-Response Matches::SetPaused(const Call& call, bool paused)
-{
+Response Matches::SetPaused(const Call& call, bool paused) {
     Match* match = OwnMatch(call);
     // Only the practice opponent has the patience.
     if (!match || !_world.Get(match->State().seats.back().userId).IsInhabitant())

@@ -19,8 +19,7 @@ constexpr std::array<int, CellOrder.size()> Rows{
 };
 
 /// `letters` names the cells in the order of `Rows`; blanks part the rows.
-QStringList InCellOrder(QString letters)
-{
+QStringList InCellOrder(QString letters) {
     letters.remove(' ');
     QStringList texts;
     for (const int cell : CellOrder)
@@ -30,8 +29,7 @@ QStringList InCellOrder(QString letters)
 
 } // namespace
 
-std::vector<QStringList> TutorialBoards()
-{
+std::vector<QStringList> TutorialBoards() {
     // The guided words of the first board are "apple" on 15, 18, 6 and "moon" on 23, 26, 22.
     return {InCellOrder("تب1س اودیم شمرهای گلسابنک نیدارم ابرست و2مه"),
             InCellOrder("سا1د نمربی هتاوشن کیرمادل زبنارت هوسیم ر2دا")};

@@ -9,15 +9,13 @@
 namespace DevServer {
 namespace {
 
-Response ValidateWord(const Call& call)
-{
+Response ValidateWord(const Call& call) {
     return Reply(IsValidWord(ToWord(call.Raw().body.toStdString())) ? ErrorCode::None : ErrorCode::NotApplicable);
 }
 
 } // namespace
 
-void WordRoutes::AddRoutes(Router& router)
-{
+void WordRoutes::AddRoutes(Router& router) {
     router.Add("POST", "/api/user/reset-xp/", Bind(this, &WordRoutes::EnterTutorial));
     router.Add("POST", "/api/run/validate-word", ValidateWord);
     router.Add("POST", "/api/run/optional/hint", Bind(this, &WordRoutes::OptionalHint));
@@ -26,15 +24,13 @@ void WordRoutes::AddRoutes(Router& router)
 }
 
 /// The tutorial starts its games like any other, so this request is the only sign of it.
-Response WordRoutes::EnterTutorial(const Call& call)
-{
+Response WordRoutes::EnterTutorial(const Call& call) {
     call.Player().xp = 0;
     _matches.SetInTutorial(call.Player().id, true);
     return Envelope();
 }
 
-Response WordRoutes::OptionalHint(const Call& call)
-{
+Response WordRoutes::OptionalHint(const Call& call) {
     const auto state = call.Body().at("state").get<std::vector<std::string>>();
     const std::optional<Board> board = Board::FromState(state);
     if (!board || call.Int("side") != 1)
@@ -48,8 +44,7 @@ Response WordRoutes::OptionalHint(const Call& call)
     return moves.empty() ? Reply(ErrorCode::NotApplicable) : Envelope(moves.front().cells);
 }
 
-Response WordRoutes::Suggest(const Call& call, const QString& wish)
-{
+Response WordRoutes::Suggest(const Call& call, const QString& wish) {
     _world.Print(QString("Player %1 asks to %2 the word %3").arg(call.Player().id).arg(wish, call.Text("entry")));
     return Envelope();
 }

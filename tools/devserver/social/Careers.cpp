@@ -17,20 +17,17 @@ constexpr int WordsPerMatch = 6;
 constexpr std::array<std::array<int, 3>, MedalKinds> Milestones{
     {{5, 25, 100}, {200, 1000, 4000}, {10, 20, 40}, {3, 6, 10}, {5, 25, 100}}};
 
-std::array<int, MedalKinds> Progress(const Account& account, const Career& career)
-{
+std::array<int, MedalKinds> Progress(const Account& account, const Career& career) {
     return {account.stats.wins, account.totalCups, career.seasonWins, account.stats.bestStreak, career.longWords};
 }
 
 } // namespace
 
-Careers::Careers(World& world, Matches& matches) : _world(world)
-{
+Careers::Careers(World& world, Matches& matches) : _world(world) {
     matches.resultListeners.emplace_back(std::bind_front(&Careers::Record, this));
 }
 
-void Careers::AddRoutes(Router& router)
-{
+void Careers::AddRoutes(Router& router) {
     router.Add("POST", "/api/user/stat/medals/",
                [this](const Call& call) { return Envelope(Medals(_world.Get(call.IntText("id")))); });
     router.Add("POST", "/api/user/stat/honors/", [this](const Call& call) {
@@ -38,8 +35,7 @@ void Careers::AddRoutes(Router& router)
     });
 }
 
-void Careers::Populate()
-{
+void Careers::Populate() {
     const QStringList longWords = {"خورشید", "پروانه", "دوربین", "مهربان", "داستان", "لبخند", "ستاره", "کتابخانه"};
     for (auto& [id, account] : _world.accounts) {
         Career& career = _careers[id];
@@ -51,8 +47,7 @@ void Careers::Populate()
     }
 }
 
-void Careers::Record(const Match& match)
-{
+void Careers::Record(const Match& match) {
     for (const Attempt& attempt : match.Rules().History()) {
         if (!attempt.accepted)
             continue;
@@ -69,8 +64,7 @@ void Careers::Record(const Match& match)
     }
 }
 
-void Careers::AwardMedals(Account& account)
-{
+void Careers::AwardMedals(Account& account) {
     Career& career = _careers[account.id];
     const std::array progress = Progress(account, career);
     for (std::size_t kind = 0; kind < MedalKinds; ++kind) {
@@ -84,19 +78,16 @@ void Careers::AwardMedals(Account& account)
     }
 }
 
-void Careers::NoteSeasonRank(int userId, int rank)
-{
+void Careers::NoteSeasonRank(int userId, int rank) {
     int& best = _careers[userId].bestSeasonRank;
     best = best == 0 ? rank : std::min(best, rank);
 }
 
-void Careers::BeginSeason(const Account& account)
-{
+void Careers::BeginSeason(const Account& account) {
     _careers[account.id].seasonWins = account.cups / _world.economy.normal.winnerCups;
 }
 
-Json Careers::Medals(const Account& account)
-{
+Json Careers::Medals(const Account& account) {
     const Career& career = _careers[account.id];
     Json reply = {{"winCounter", account.stats.wins},
                   {"loseCounter", account.stats.losses},
@@ -110,8 +101,7 @@ Json Careers::Medals(const Account& account)
     return reply;
 }
 
-Json Careers::Honors(const Account& account)
-{
+Json Careers::Honors(const Account& account) {
     const Career& career = _careers[account.id];
     const Stats& stats = account.stats;
     return {{"تعداد بازی‌ها", stats.wins + stats.losses},
@@ -123,13 +113,11 @@ Json Careers::Honors(const Account& account)
             {"بهترین رتبه‌ی فصل", career.bestSeasonRank == 0 ? Json() : Json(career.bestSeasonRank)}};
 }
 
-void Careers::Save(Json& state) const
-{
+void Careers::Save(Json& state) const {
     state["careers"] = _careers;
 }
 
-void Careers::Load(const Json& state)
-{
+void Careers::Load(const Json& state) {
     ReadIfPresent(state, "careers", _careers);
 }
 

@@ -7,20 +7,17 @@
 namespace DevServer {
 namespace {
 
-bool IsPublic(const Event& event)
-{
+bool IsPublic(const Event& event) {
     return event.type == EventType::EndSeason || (event.type == EventType::Announcement && event.isPublic);
 }
 
 } // namespace
 
-void EventsFeed::AddRoutes(Router& router)
-{
+void EventsFeed::AddRoutes(Router& router) {
     router.Add("POST", "/api/user/events", Bind(this, &EventsFeed::Poll));
 }
 
-Response EventsFeed::Poll(const Call& call)
-{
+Response EventsFeed::Poll(const Call& call) {
     Account& player = call.Player();
     const std::vector<int> privateIds = call.Ints("ids");
     const std::vector<int> publicIds = call.Ints("publicEventIds");

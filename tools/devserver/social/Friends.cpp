@@ -19,19 +19,18 @@ constexpr qint64 OnlineWindow = 15 * Second;
 
 } // namespace
 
-void Friends::AddRoutes(Router& router)
-{
+void Friends::AddRoutes(Router& router) {
     router.Add("POST", "/api/user/add-friend-request", FriendRoute(_world, this, &Friends::Request));
     router.Add("POST", "/api/user/confirm-friend-request", FriendRoute(_world, this, &Friends::Accept));
     router.Add("POST", "/api/user/reject-friend-request", FriendRoute(_world, this, &Friends::Reject));
     router.Add("POST", "/api/user/remove-friend", FriendRoute(_world, this, &Friends::Remove));
-    router.Add("GET", "/api/user/get-friends", [this](const Call& call) { return Envelope(FriendList(call.Player())); });
+    router.Add("GET", "/api/user/get-friends",
+               [this](const Call& call) { return Envelope(FriendList(call.Player())); });
     router.Add("GET", "/api/user/get-friend-requests",
                [this](const Call& call) { return Envelope(RequestList(call.Player())); });
 }
 
-ErrorCode Friends::Request(Account& player, Account& other)
-{
+ErrorCode Friends::Request(Account& player, Account& other) {
     if (AreFriends(player.id, other.id))
         return ErrorCode::AlreadyFriends;
     if (HasRequested(other.id, player.id))
@@ -47,8 +46,7 @@ ErrorCode Friends::Request(Account& player, Account& other)
     return ErrorCode::None;
 }
 
-ErrorCode Friends::Accept(Account& player, Account& requester)
-{
+ErrorCode Friends::Accept(Account& player, Account& requester) {
     if (IsListFull(player.id) || IsListFull(requester.id))
         return ErrorCode::FriendListFull;
     if (!TakeRequest(requester.id, player.id))
@@ -60,22 +58,19 @@ ErrorCode Friends::Accept(Account& player, Account& requester)
     return ErrorCode::None;
 }
 
-ErrorCode Friends::Reject(Account& player, Account& requester)
-{
+ErrorCode Friends::Reject(Account& player, Account& requester) {
     if (!TakeRequest(requester.id, player.id))
         return ErrorCode::Expired;
     _world.PushEvent(requester, EventType::FriendRequestRejection, {{"friendId", QString::number(player.id)}});
     return ErrorCode::None;
 }
 
-ErrorCode Friends::Remove(Account& player, Account& other)
-{
+ErrorCode Friends::Remove(Account& player, Account& other) {
     _friendships.erase(std::minmax(player.id, other.id));
     return ErrorCode::None;
 }
 
-void Friends::Tick()
-{
+void Friends::Tick() {
     for (const Approach& request : std::vector(_requests)) {
         Account& addressee = _world.Get(request.toId);
         if (addressee.IsInhabitant() && _world.Now() >= request.madeAt + InhabitantDelay)
@@ -83,8 +78,7 @@ void Friends::Tick()
     }
 }
 
-std::vector<int> Friends::FriendsOf(int userId) const
-{
+std::vector<int> Friends::FriendsOf(int userId) const {
     std::vector<int> friends;
     for (const auto& [low, high] : _friendships) {
         if (low == userId || high == userId)
@@ -93,30 +87,25 @@ std::vector<int> Friends::FriendsOf(int userId) const
     return friends;
 }
 
-bool Friends::IsListFull(int userId) const
-{
+bool Friends::IsListFull(int userId) const {
     return FriendsOf(userId).size() >= MostFriends;
 }
 
-bool Friends::HasRequested(int fromId, int toId) const
-{
-    return std::ranges::any_of(_requests,
-                               [=](const Approach& request) { return request.fromId == fromId && request.toId == toId; });
+bool Friends::HasRequested(int fromId, int toId) const {
+    return std::ranges::any_of(
+        _requests, [=](const Approach& request) { return request.fromId == fromId && request.toId == toId; });
 }
 
-bool Friends::TakeRequest(int fromId, int toId)
-{
+bool Friends::TakeRequest(int fromId, int toId) {
     return std::erase_if(_requests,
                          [=](const Approach& request) { return request.fromId == fromId && request.toId == toId; }) > 0;
 }
 
-bool Friends::IsOnline(const Account& account) const
-{
+bool Friends::IsOnline(const Account& account) const {
     return account.IsInhabitant() || _world.Now() - account.lastSeenAt < OnlineWindow || _matches.RunningOf(account.id);
 }
 
-Json Friends::Record(const Account& player, const Account& other, bool incoming) const
-{
+Json Friends::Record(const Account& player, const Account& other, bool incoming) const {
     return {{"id", other.id},
             {"display_name", other.name},
             {"avatarName", other.avatar},
@@ -129,16 +118,14 @@ Json Friends::Record(const Account& player, const Account& other, bool incoming)
             {"callerLoseCount", _matches.Played().Wins(other.id, player.id)}};
 }
 
-Json Friends::FriendList(const Account& player) const
-{
+Json Friends::FriendList(const Account& player) const {
     Json list = Json::array();
     for (const int friendId : FriendsOf(player.id))
         list.push_back(Record(player, _world.Get(friendId), false));
     return list;
 }
 
-Json Friends::RequestList(const Account& player) const
-{
+Json Friends::RequestList(const Account& player) const {
     Json list = Json::array();
     for (const Approach& request : _requests) {
         const bool incoming = request.toId == player.id;
@@ -148,14 +135,12 @@ Json Friends::RequestList(const Account& player) const
     return list;
 }
 
-void Friends::Save(Json& state) const
-{
+void Friends::Save(Json& state) const {
     state["friendships"] = _friendships;
     state["friendRequests"] = _requests;
 }
 
-void Friends::Load(const Json& state)
-{
+void Friends::Load(const Json& state) {
     ReadIfPresent(state, "friendships", _friendships);
     ReadIfPresent(state, "friendRequests", _requests);
 }

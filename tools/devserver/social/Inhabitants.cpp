@@ -18,8 +18,7 @@ constexpr auto Epithets = "شیرازی تبریزی یزدی کاشانی رش�
 
 } // namespace
 
-void AddInhabitants(World& world)
-{
+void AddInhabitants(World& world) {
     // The two lists have lengths without a common factor, so no name comes twice.
     const QStringList givenNames = QString(GivenNames).split(' ');
     const QStringList epithets = QString(Epithets).split(' ');
@@ -42,8 +41,7 @@ void AddInhabitants(World& world)
     }
 }
 
-int DrawSeasonCups(World& world, const Account& inhabitant)
-{
+int DrawSeasonCups(World& world, const Account& inhabitant) {
     return world.RandomInt(1, std::min(1 + inhabitant.totalCups / 2, MostSeasonCups));
 }
 

@@ -13,15 +13,13 @@ constexpr qint64 Lifetime = 80 * Second;
 
 } // namespace
 
-void Invitations::AddRoutes(Router& router)
-{
+void Invitations::AddRoutes(Router& router) {
     router.Add("POST", "/api/run/friendly/request", FriendRoute(_world, this, &Invitations::Invite));
     router.Add("POST", "/api/run/friendly/request/cancel", FriendRoute(_world, this, &Invitations::Cancel));
     router.Add("POST", "/api/run/friendly/confirm", Bind(this, &Invitations::Confirm));
 }
 
-ErrorCode Invitations::Invite(Account& host, Account& guest)
-{
+ErrorCode Invitations::Invite(Account& host, Account& guest) {
     if (!_friends.AreFriends(host.id, guest.id))
         return ErrorCode::NotApplicable;
     if (HasInvited(guest.id, host.id))
@@ -36,8 +34,7 @@ ErrorCode Invitations::Invite(Account& host, Account& guest)
     return ErrorCode::None;
 }
 
-ErrorCode Invitations::Cancel(Account& player, Account& other)
-{
+ErrorCode Invitations::Cancel(Account& player, Account& other) {
     if (HasInvited(player.id, other.id))
         Withdraw(player.id);
     Match* match = _matches.RunningOf(player.id);
@@ -48,8 +45,7 @@ ErrorCode Invitations::Cancel(Account& player, Account& other)
     return ErrorCode::None;
 }
 
-Match* Invitations::Accept(Account& guest, Account& host)
-{
+Match* Invitations::Accept(Account& guest, Account& host) {
     if (!HasInvited(host.id, guest.id))
         return nullptr;
     Withdraw(host.id);
@@ -58,15 +54,13 @@ Match* Invitations::Accept(Account& guest, Account& host)
     return &match;
 }
 
-Response Invitations::Confirm(const Call& call)
-{
+Response Invitations::Confirm(const Call& call) {
     Account* host = _world.Find(call.IntText("friendId"));
     const Match* match = host ? Accept(call.Player(), *host) : nullptr;
     return match ? Envelope(RunJson(*match, _world)) : Reply(ErrorCode::Expired);
 }
 
-void Invitations::Tick()
-{
+void Invitations::Tick() {
     for (const auto& [hostId, invitation] : std::map(_open)) {
         Account& host = _world.Get(hostId);
         Account& guest = _world.Get(invitation.guestId);
@@ -80,14 +74,12 @@ void Invitations::Tick()
     }
 }
 
-bool Invitations::HasInvited(int hostId, int guestId) const
-{
+bool Invitations::HasInvited(int hostId, int guestId) const {
     const auto found = _open.find(hostId);
     return found != _open.end() && found->second.guestId == guestId;
 }
 
-void Invitations::Withdraw(int hostId)
-{
+void Invitations::Withdraw(int hostId) {
     if (const auto node = _open.extract(hostId)) {
         const Invitation& invitation = node.mapped();
         std::erase_if(_world.Get(invitation.guestId).events,

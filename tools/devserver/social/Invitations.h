@@ -11,9 +11,7 @@ class Match;
 class Invitations : public Topic {
 public:
     Invitations(World& world, Matches& matches, const Friends& friends)
-        : _world(world), _matches(matches), _friends(friends)
-    {
-    }
+        : _world(world), _matches(matches), _friends(friends) {}
 
     void AddRoutes(Router& router) override;
     void Tick() override;

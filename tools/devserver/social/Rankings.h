@@ -35,7 +35,8 @@ private:
 
     void AddBoard(Router& router, const QString& name, int Account::*score);
     Table Ranked(int Account::*score) const;
-    /// Keeps the standings as the last season's and hands out its cups. Inhabitants get a head start, so that the new board is not empty.
+    /// Keeps the standings as the last season's and hands out its cups. Inhabitants get a head start, so that the new
+    /// board is not empty.
     void TurnSeason();
     Json Row(const Standing& standing, int rank) const;
     /// The rows from index `first` up to `last`, as far as the table has them.

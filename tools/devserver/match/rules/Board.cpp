@@ -5,8 +5,7 @@
 
 namespace DevServer {
 
-std::optional<Board> Board::FromState(const std::vector<std::string>& state)
-{
+std::optional<Board> Board::FromState(const std::vector<std::string>& state) {
     if (state.size() != CellOrder.size())
         return std::nullopt;
     Board board;
@@ -27,8 +26,7 @@ std::optional<Board> Board::FromState(const std::vector<std::string>& state)
     return board;
 }
 
-std::vector<std::string> Board::State() const
-{
+std::vector<std::string> Board::State() const {
     std::vector<std::string> state;
     state.reserve(CellOrder.size());
     for (const int cell : CellOrder) {
@@ -40,27 +38,23 @@ std::vector<std::string> Board::State() const
     return state;
 }
 
-void Board::SetLetter(int cell, Letter letter)
-{
+void Board::SetLetter(int cell, Letter letter) {
     _letters[static_cast<std::size_t>(cell)] = letter;
     _lettered |= CellBit(cell);
 }
 
-bool Board::CanSelect(const std::vector<int>& cells) const
-{
+bool Board::CanSelect(const std::vector<int>& cells) const {
     return std::ranges::all_of(cells, IsCell) && std::popcount(SetOf(cells) & _lettered) == std::ssize(cells);
 }
 
-Word Board::Spell(const std::vector<int>& cells) const
-{
+Word Board::Spell(const std::vector<int>& cells) const {
     Word word;
     for (const int cell : cells)
         word += LetterAt(cell);
     return word;
 }
 
-void Board::Take(Side side, CellSet cells)
-{
+void Board::Take(Side side, CellSet cells) {
     CellSet& own = side == Side::Red ? _red : _blue;
     CellSet& rival = side == Side::Red ? _blue : _red;
     own = Spread(own, cells);

@@ -17,18 +17,15 @@ constexpr std::array<int, 37> CellOrder{25, 17, 22, 30, 33, 29, 21, 13, 9,  14, 
 
 enum class Side { Red, Blue };
 
-constexpr Side Rival(Side side)
-{
+constexpr Side Rival(Side side) {
     return side == Side::Red ? Side::Blue : Side::Red;
 }
 
-constexpr CellSet CellBit(int cell)
-{
+constexpr CellSet CellBit(int cell) {
     return CellSet{1} << cell;
 }
 
-constexpr CellSet Castle(Side side)
-{
+constexpr CellSet Castle(Side side) {
     return CellBit(side == Side::Red ? 10 : 40);
 }
 

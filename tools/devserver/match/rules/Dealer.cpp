@@ -13,8 +13,7 @@ constexpr int EnoughWordsPerCell = 6;
 
 /// How inviting a board is: every cell should be of use in several words, the longer the better, and repeated letters
 /// add little.
-int Appeal(const Board& board, const PlayedWords& played)
-{
+int Appeal(const Board& board, const PlayedWords& played) {
     const std::vector<const Word*> words = SpellableWords(board, played);
     Word seen;
     int appeal = 0;
@@ -31,16 +30,14 @@ int Appeal(const Board& board, const PlayedWords& played)
     return appeal;
 }
 
-bool CanGainGround(const Board& board, Side side, const PlayedWords& played)
-{
+bool CanGainGround(const Board& board, Side side, const PlayedWords& played) {
     const Word front = board.Spell(ListOf(Around(board.Territory(side))));
     return std::ranges::any_of(SpellableWords(board, played),
                                [&front](const Word* word) { return word->find_first_of(front) != Word::npos; });
 }
 
 /// Writes an unplayed word over the open cells, beginning with those in front of `side`.
-void Plant(Board& board, Side side, const PlayedWords& played, std::mt19937& random)
-{
+void Plant(Board& board, Side side, const PlayedWords& played, std::mt19937& random) {
     const CellSet front = Around(board.Territory(side));
     std::vector<int> cells = ListOf(front);
     std::ranges::copy(ListOf(board.Open() & ~front), std::back_inserter(cells));
@@ -59,8 +56,7 @@ void Plant(Board& board, Side side, const PlayedWords& played, std::mt19937& ran
 
 } // namespace
 
-void Deal(Board& board, Side onTurn, const PlayedWords& played, std::mt19937& random)
-{
+void Deal(Board& board, Side onTurn, const PlayedWords& played, std::mt19937& random) {
     const std::vector<int> fresh = ListOf(board.Open() & ~board.Lettered());
     const int deals = fresh.empty() ? 0 : board.Lettered() ? Deals : OpeningDeals;
     Board candidate = board;

@@ -5,13 +5,11 @@
 
 namespace DevServer {
 
-Game::Game(std::uint32_t seed) : _random(seed)
-{
+Game::Game(std::uint32_t seed) : _random(seed) {
     Deal(_board, OnTurn(), _played, _random);
 }
 
-bool Game::Play(const std::vector<int>& cells)
-{
+bool Game::Play(const std::vector<int>& cells) {
     const Word word = _board.Spell(cells);
     const bool accepted = IsValidWord(word) && _played.insert(Plain(word)).second;
     _history.push_back({OnTurn(), word, accepted});
@@ -22,19 +20,16 @@ bool Game::Play(const std::vector<int>& cells)
     return accepted;
 }
 
-void Game::SkipTurn()
-{
+void Game::SkipTurn() {
     ++_moveIndex;
     Deal(_board, OnTurn(), _played, _random);
 }
 
-bool Game::CanShield() const
-{
+bool Game::CanShield() const {
     return _moveIndex > 1 && (Around(Castle(OnTurn())) & ~_board.Territory(OnTurn())) != 0;
 }
 
-void Game::Shield()
-{
+void Game::Shield() {
     _board.Take(OnTurn(), Around(Castle(OnTurn())));
     Deal(_board, OnTurn(), _played, _random);
 }

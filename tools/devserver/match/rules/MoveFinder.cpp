@@ -15,12 +15,9 @@ constexpr int StepValue = 3;
 class Placer {
 public:
     Placer(const Board& board, Side side)
-        : _board(board), _side(side), _lettered(ListOf(board.Lettered())), _lead(Lead(board))
-    {
-    }
+        : _board(board), _side(side), _lettered(ListOf(board.Lettered())), _lead(Lead(board)) {}
 
-    Move Best(const Word& word)
-    {
+    Move Best(const Word& word) {
         _best = {.word = word, .cells = {}};
         Extend(0);
         return _best;
@@ -28,14 +25,12 @@ public:
 
 private:
     /// How many steps nearer to the other's castle the side is than its rival.
-    int Lead(const Board& board) const
-    {
+    int Lead(const Board& board) const {
         return Distance(Castle(_side), board.Territory(Rival(_side))) -
                Distance(Castle(Rival(_side)), board.Territory(_side));
     }
 
-    void Extend(CellSet used)
-    {
+    void Extend(CellSet used) {
         if (_cells.size() == _best.word.size()) {
             Judge(used);
             return;
@@ -50,8 +45,7 @@ private:
         }
     }
 
-    void Judge(CellSet used)
-    {
+    void Judge(CellSet used) {
         Board after = _board;
         after.Take(_side, used);
         const int gained = std::popcount(after.Territory(_side) & used);
@@ -70,8 +64,7 @@ private:
     Move _best;
 };
 
-bool CanSpell(const Word& word, Word letters)
-{
+bool CanSpell(const Word& word, Word letters) {
     for (const Letter letter : word) {
         const std::size_t at = letters.find(letter);
         if (at == Word::npos)
@@ -83,8 +76,7 @@ bool CanSpell(const Word& word, Word letters)
 
 } // namespace
 
-std::vector<const Word*> SpellableWords(const Board& board, const PlayedWords& played)
-{
+std::vector<const Word*> SpellableWords(const Board& board, const PlayedWords& played) {
     const Word letters = board.Spell(ListOf(board.Lettered()));
     const LetterSet missing = ~LettersOf(letters);
     std::vector<const Word*> words;
@@ -95,8 +87,7 @@ std::vector<const Word*> SpellableWords(const Board& board, const PlayedWords& p
     return words;
 }
 
-std::vector<Move> FindMoves(const Board& board, Side side, const PlayedWords& played)
-{
+std::vector<Move> FindMoves(const Board& board, Side side, const PlayedWords& played) {
     Placer placer(board, side);
     std::vector<Move> moves;
     for (const Word* word : SpellableWords(board, played)) {

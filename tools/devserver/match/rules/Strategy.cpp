@@ -12,8 +12,7 @@ constexpr std::size_t GentleShare = 4;
 
 } // namespace
 
-std::optional<Move> ChooseMove(const Game& game, Skill skill, std::mt19937& random)
-{
+std::optional<Move> ChooseMove(const Game& game, Skill skill, std::mt19937& random) {
     std::vector<Move> moves = game.Moves(game.OnTurn());
     if (skill == Skill::Passive || skill == Skill::Gentle)
         std::erase_if(moves, [](const Move& move) { return move.wins; });

@@ -17,71 +17,58 @@ Match::Match(World& world, MatchObserver& observer, MatchKind kind, int firstUse
                                                .kind = kind,
                                                .key = QByteArray::fromHex(world.RandomHex(2 * KeyBytes).toLatin1()),
                                                .seats = {{.userId = firstUserId}}},
-      _game(static_cast<std::uint32_t>(world.Random()())), _phaseBeganAt(world.Now())
-{
-}
+      _game(static_cast<std::uint32_t>(world.Random()())), _phaseBeganAt(world.Now()) {}
 
-const MatchSettings& Match::Settings() const
-{
+const MatchSettings& Match::Settings() const {
     return _world.economy.Match(_run.kind == MatchKind::Friendly);
 }
 
-std::optional<Side> Match::SideOf(int userId) const
-{
+std::optional<Side> Match::SideOf(int userId) const {
     if (_run.seats.front().userId == userId)
         return Side::Red;
     return _run.seats.back().userId == userId ? std::optional(Side::Blue) : std::nullopt;
 }
 
-qint64 Match::Clock() const
-{
+qint64 Match::Clock() const {
     return _run.pausedAt.value_or(_world.Now()) - _pausedFor;
 }
 
-qint64 Match::Overrun() const
-{
+qint64 Match::Overrun() const {
     return TimeSpent() - Settings().TurnSeconds(_game.MoveIndex()) * Second;
 }
 
-void Match::SeatRival(int userId)
-{
+void Match::SeatRival(int userId) {
     _run.seats.push_back({.userId = userId, .ready = _world.Get(userId).IsInhabitant()});
     _phaseBeganAt = Clock();
 }
 
-Verdict Match::Handle(const Message& message)
-{
+Verdict Match::Handle(const Message& message) {
     const Verdict verdict = Apply(message);
     _observer.Answer(*this, message, verdict);
     return verdict;
 }
 
-Verdict Match::Say(int userId, MessageType type, std::vector<int> cells, QString content)
-{
+Verdict Match::Say(int userId, MessageType type, std::vector<int> cells, QString content) {
     return Handle({type, userId, _game.MoveIndex(), std::move(cells), std::move(content)});
 }
 
-void Match::Pause()
-{
+void Match::Pause() {
     if (!_run.pausedAt)
         _run.pausedAt = _world.Now();
 }
 
-void Match::Resume()
-{
+void Match::Resume() {
     if (_run.pausedAt)
         _pausedFor += _world.Now() - *_run.pausedAt;
     _run.pausedAt.reset();
 }
 
-void Match::Abandon(int userId)
-{
+void Match::Abandon(int userId) {
     Leave(SideOf(userId).value(), FinishType::LeftApp);
     _observer.Answer(*this, {MessageType::FastExit, userId, _game.MoveIndex()}, Verdict::Success);
 }
 
-void Match::Tick()
-{
+void Match::Tick() {
     if (_run.IsFinished() || _run.seats.size() < 2)
         return;
     if (!_run.HasBegun()) {
@@ -95,24 +82,21 @@ void Match::Tick()
     }
 }
 
-void Match::BeginTurn()
-{
+void Match::BeginTurn() {
     _phaseBeganAt = Clock();
     _run.timerStartedAt.reset();
     _run.hint.clear();
     _run.incorrectWord.clear();
 }
 
-void Match::Leave(Side side, FinishType type)
-{
+void Match::Leave(Side side, FinishType type) {
     if (_run.HasBegun())
         Finish(type, Rival(side));
     else
         Finish(_run.seats.size() < 2 ? FinishType::NotMatched : FinishType::NotStarted, std::nullopt);
 }
 
-void Match::Finish(FinishType type, std::optional<Side> winner)
-{
+void Match::Finish(FinishType type, std::optional<Side> winner) {
     if (_run.IsFinished())
         return;
     _run.finishType = type;

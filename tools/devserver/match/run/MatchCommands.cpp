@@ -12,8 +12,7 @@ constexpr qint64 RivalReportOverrun = 2 * Second;
 
 } // namespace
 
-Verdict Match::Apply(const Message& message)
-{
+Verdict Match::Apply(const Message& message) {
     const Side side = SideOf(message.senderUserId).value();
     switch (message.type) {
     case MessageType::Join:
@@ -36,8 +35,7 @@ Verdict Match::Apply(const Message& message)
     }
 }
 
-Verdict Match::ApplyOnTurn(const Message& message)
-{
+Verdict Match::ApplyOnTurn(const Message& message) {
     switch (message.type) {
     case MessageType::StartTimer:
         _run.timerStartedAt = _run.timerStartedAt.value_or(Clock());
@@ -59,8 +57,7 @@ Verdict Match::ApplyOnTurn(const Message& message)
     }
 }
 
-Verdict Match::MarkReady(Side side)
-{
+Verdict Match::MarkReady(Side side) {
     if (!SeatOf(side).ready && !_run.IsFinished()) {
         SeatOf(side).ready = true;
         if (_run.HasBegun())
@@ -69,8 +66,7 @@ Verdict Match::MarkReady(Side side)
     return Verdict::Success;
 }
 
-Verdict Match::Confirm(const std::vector<int>& cells)
-{
+Verdict Match::Confirm(const std::vector<int>& cells) {
     if (cells.empty() || !_game.CurrentBoard().CanSelect(cells))
         return Verdict::NotApplicable;
     // Whoever plays a word has closed the pop-up, even if the request to resume was lost.
@@ -88,8 +84,7 @@ Verdict Match::Confirm(const std::vector<int>& cells)
     return Verdict::Success;
 }
 
-Verdict Match::BuyHint()
-{
+Verdict Match::BuyHint() {
     if (!_run.hint.empty())
         return Verdict::Success;
     const std::vector<Move> moves = _game.Moves(_game.OnTurn());
@@ -104,8 +99,7 @@ Verdict Match::BuyHint()
     return Verdict::Success;
 }
 
-Verdict Match::BuyTimeReset()
-{
+Verdict Match::BuyTimeReset() {
     Seat& seat = SeatOf(_game.OnTurn());
     if (!Charge(PriceAt(Settings().resetTimePrices, seat.timeResets)))
         return Verdict::InsufficientCoins;
@@ -114,8 +108,7 @@ Verdict Match::BuyTimeReset()
     return Verdict::Success;
 }
 
-Verdict Match::BuyShield()
-{
+Verdict Match::BuyShield() {
     Seat& seat = SeatOf(_game.OnTurn());
     if (!_game.CanShield() || seat.shields >= std::ssize(Settings().shieldPrices))
         return Verdict::NotApplicable;
@@ -132,8 +125,7 @@ Verdict Match::BuyShield()
     return Verdict::Success;
 }
 
-Verdict Match::TimeOut(qint64 leastOverrun)
-{
+Verdict Match::TimeOut(qint64 leastOverrun) {
     if (!_run.timerStartedAt || Overrun() < leastOverrun)
         return Verdict::NotApplicable;
     const Side side = _game.OnTurn();
@@ -144,8 +136,7 @@ Verdict Match::TimeOut(qint64 leastOverrun)
     return Verdict::Success;
 }
 
-bool Match::Charge(int price)
-{
+bool Match::Charge(int price) {
     return _run.kind == MatchKind::Tutorial || _world.SpendCoins(_world.Get(OnTurn().userId), price);
 }
 

@@ -27,13 +27,11 @@ constexpr std::array Names = std::to_array<NamedType>({
 
 } // namespace
 
-QString WireName(MessageType type)
-{
+QString WireName(MessageType type) {
     return std::ranges::find(Names, type, &NamedType::first)->second;
 }
 
-std::optional<MessageType> MessageTypeNamed(const QString& name)
-{
+std::optional<MessageType> MessageTypeNamed(const QString& name) {
     const auto found = std::ranges::find(Names, name, &NamedType::second);
     return found == Names.end() ? std::nullopt : std::optional(found->first);
 }

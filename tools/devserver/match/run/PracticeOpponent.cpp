@@ -13,8 +13,7 @@ constexpr qint64 LetterTime = 550;
 
 } // namespace
 
-void PracticeOpponent::Tick(Match& match, Skill skill, std::mt19937& random)
-{
+void PracticeOpponent::Tick(Match& match, Skill skill, std::mt19937& random) {
     if (_moveIndex != match.Rules().MoveIndex()) {
         _moveIndex = match.Rules().MoveIndex();
         _dueAt = ReactionTime;
@@ -25,8 +24,7 @@ void PracticeOpponent::Tick(Match& match, Skill skill, std::mt19937& random)
         _dueAt += Act(match, skill, random);
 }
 
-qint64 PracticeOpponent::Act(Match& match, Skill skill, std::mt19937& random)
-{
+qint64 PracticeOpponent::Act(Match& match, Skill skill, std::mt19937& random) {
     const int userId = match.OnTurn().userId;
     if (!match.State().timerStartedAt) {
         match.Say(userId, MessageType::StartTimer);

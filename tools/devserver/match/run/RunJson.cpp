@@ -6,8 +6,7 @@
 namespace DevServer {
 namespace {
 
-Json PlayerJson(const Match& match, const Seat& seat, const Account& account)
-{
+Json PlayerJson(const Match& match, const Seat& seat, const Account& account) {
     const Side side = match.SideOf(seat.userId).value();
     return {{"userId", seat.userId},
             {"display_name", account.name},
@@ -22,8 +21,7 @@ Json PlayerJson(const Match& match, const Seat& seat, const Account& account)
             {"shieldCount", seat.shields}};
 }
 
-Json HistoryJson(const Game& game)
-{
+Json HistoryJson(const Game& game) {
     Json history = Json::array();
     for (const Attempt& attempt : game.History()) {
         history.push_back({{"id", history.size()},
@@ -36,8 +34,7 @@ Json HistoryJson(const Game& game)
 
 } // namespace
 
-Json RunJson(const Match& match, World& world, bool withHistory)
-{
+Json RunJson(const Match& match, World& world, bool withHistory) {
     const Run& run = match.State();
     Json players = Json::array();
     for (const Seat& seat : run.seats)

@@ -7,21 +7,18 @@ namespace DevServer {
 class Broker::Connection : public Socket {
 public:
     Connection(const std::shared_ptr<Registry>& registry, SocketPeer client)
-        : peer(std::move(client)), _registry(registry)
-    {
+        : peer(std::move(client)), _registry(registry) {
         registry->connections.push_back(this);
     }
 
     ~Connection() override { Detach(); }
 
-    void Receive(const QString& text) override
-    {
+    void Receive(const QString& text) override {
         if (const auto registry = _registry.lock())
             registry->broker.Receive(*this, text);
     }
 
-    void HangUp()
-    {
+    void HangUp() {
         Detach();
         if (peer.close)
             peer.close();
@@ -33,8 +30,7 @@ public:
     std::map<QString, QString> subscriptions;
 
 private:
-    void Detach()
-    {
+    void Detach() {
         if (const auto registry = _registry.lock())
             std::erase(registry->connections, this);
         _registry.reset();
@@ -44,24 +40,19 @@ private:
 };
 
 Broker::Broker(Handler handler)
-    : _handler(std::move(handler)), _registry(std::make_shared<Registry>(Registry{*this, {}}))
-{
-}
+    : _handler(std::move(handler)), _registry(std::make_shared<Registry>(Registry{*this, {}})) {}
 
-std::unique_ptr<Socket> Broker::Connect(SocketPeer peer)
-{
+std::unique_ptr<Socket> Broker::Connect(SocketPeer peer) {
     return std::make_unique<Connection>(_registry, std::move(peer));
 }
 
-bool Broker::HasSubscribers(const QString& destination) const
-{
+bool Broker::HasSubscribers(const QString& destination) const {
     return std::ranges::any_of(_registry->connections, [&destination](const Connection* connection) {
         return connection->subscriptions.contains(destination);
     });
 }
 
-void Broker::Publish(const QString& destination, const QByteArray& body)
-{
+void Broker::Publish(const QString& destination, const QByteArray& body) {
     for (Connection* connection : _registry->connections) {
         const auto subscription = connection->subscriptions.find(destination);
         if (subscription == connection->subscriptions.end())
@@ -77,8 +68,7 @@ void Broker::Publish(const QString& destination, const QByteArray& body)
     }
 }
 
-void Broker::Receive(Connection& connection, const QString& text)
-{
+void Broker::Receive(Connection& connection, const QString& text) {
     const bool isHeartBeat = text.trimmed().isEmpty();
     if (isHeartBeat)
         return;
@@ -95,8 +85,7 @@ void Broker::Receive(Connection& connection, const QString& text)
     }
 }
 
-void Broker::Dispatch(Connection& connection, const Frame& frame)
-{
+void Broker::Dispatch(Connection& connection, const Frame& frame) {
     const QString destination = frame.Header("destination");
     if (!connection.greeted) {
         if (frame.command != "CONNECT" || !frame.Header("accept-version").split(',').contains("1.1"))

@@ -11,15 +11,13 @@ namespace {
 constexpr auto JoinDestination = "/app/chat.addUser";
 constexpr auto MessageDestination = "/app/game.sendMessage";
 
-Message ReadJoin(const Json& body)
-{
+Message ReadJoin(const Json& body) {
     if (body.at("type") != "JOIN")
         throw Malformed("only JOIN goes to this destination");
     return {MessageType::Join, body.at("sender").get<QString>().toInt()};
 }
 
-Message ReadEnciphered(const Json& envelope, const Run& run)
-{
+Message ReadEnciphered(const Json& envelope, const Run& run) {
     const auto plain = Decipher(envelope.at("encryptedData").get<QString>().toLatin1(), run.key);
     if (!plain)
         throw Malformed("the message is not enciphered with the match's key");
@@ -36,12 +34,9 @@ Message ReadEnciphered(const Json& envelope, const Run& run)
 } // namespace
 
 Channel::Channel(World& world, std::function<Match*(int)> find)
-    : _world(world), _find(std::move(find)), _broker(std::bind_front(&Channel::Receive, this))
-{
-}
+    : _world(world), _find(std::move(find)), _broker(std::bind_front(&Channel::Receive, this)) {}
 
-void Channel::Receive(const QString& destination, const QByteArray& body)
-{
+void Channel::Receive(const QString& destination, const QByteArray& body) {
     if (destination != JoinDestination && destination != MessageDestination)
         throw Malformed("nothing listens at " + destination);
     try {
@@ -58,20 +53,16 @@ void Channel::Receive(const QString& destination, const QByteArray& body)
     }
 }
 
-void Channel::Answer(const Match& match, const Message& message, Verdict verdict)
-{
+void Channel::Answer(const Match& match, const Message& message, Verdict verdict) {
     const Run& run = match.State();
     const QString topic = "/topic/public/" + QString::number(run.id);
     if (!_broker.HasSubscribers(topic))
         return;
     // The rival mirrors any selection that it is shown.
     const std::vector<int> cells = verdict == Verdict::Success ? message.cells : std::vector<int>();
-    Json answer = {{"type", WireName(message.type)},
-                   {"errorCode", static_cast<int>(verdict)},
-                   {"content", message.content},
-                   {"sender", _world.Get(message.senderUserId).name},
-                   {"senderUserId", message.senderUserId},
-                   {"gameId", run.id}};
+    Json answer = {{"type", WireName(message.type)},       {"errorCode", static_cast<int>(verdict)},
+                   {"content", message.content},           {"sender", _world.Get(message.senderUserId).name},
+                   {"senderUserId", message.senderUserId}, {"gameId", run.id}};
     answer["moveDto"] = {{"indices", cells}, {"gameId", run.id}, {"moveIndex", message.moveIndex}, {"ai", false}};
     answer["gameRunDto"] = RunJson(match, _world);
     _broker.Publish(topic, Dump({{"gameId", run.id},

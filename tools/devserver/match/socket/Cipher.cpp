@@ -9,13 +9,11 @@ namespace {
 
 enum class Direction { Decrypt, Encrypt };
 
-const unsigned char* Bytes(const QByteArray& data)
-{
+const unsigned char* Bytes(const QByteArray& data) {
     return reinterpret_cast<const unsigned char*>(data.constData());
 }
 
-std::optional<QByteArray> Transform(const QByteArray& input, const QByteArray& key, Direction direction)
-{
+std::optional<QByteArray> Transform(const QByteArray& input, const QByteArray& key, Direction direction) {
     const EVP_CIPHER* cipher = EVP_des_ede3_ecb();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
@@ -33,13 +31,11 @@ std::optional<QByteArray> Transform(const QByteArray& input, const QByteArray& k
 
 } // namespace
 
-QByteArray Encipher(const QByteArray& plain, const QByteArray& key)
-{
+QByteArray Encipher(const QByteArray& plain, const QByteArray& key) {
     return Transform(plain, key, Direction::Encrypt).value().toBase64();
 }
 
-std::optional<QByteArray> Decipher(const QByteArray& cipherText, const QByteArray& key)
-{
+std::optional<QByteArray> Decipher(const QByteArray& cipherText, const QByteArray& key) {
     const auto bytes = QByteArray::fromBase64Encoding(cipherText, QByteArray::AbortOnBase64DecodingErrors);
     return bytes ? Transform(*bytes, key, Direction::Decrypt) : std::nullopt;
 }

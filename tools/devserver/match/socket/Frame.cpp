@@ -4,8 +4,7 @@
 
 namespace DevServer {
 
-std::optional<Frame> Frame::Parse(const QString& text)
-{
+std::optional<Frame> Frame::Parse(const QString& text) {
     const qsizetype headEnd = text.indexOf("\n\n");
     const qsizetype end = text.indexOf(QChar::Null);
     if (headEnd < 0 || end < headEnd || !text.sliced(end + 1).trimmed().isEmpty())
@@ -25,16 +24,14 @@ std::optional<Frame> Frame::Parse(const QString& text)
     return frame;
 }
 
-QString Frame::Text() const
-{
+QString Frame::Text() const {
     QString text = command + '\n';
     for (const auto& [name, value] : headers)
         text += name + ':' + value + '\n';
     return text + '\n' + body + QChar(QChar::Null);
 }
 
-QString Frame::Header(const QString& name) const
-{
+QString Frame::Header(const QString& name) const {
     const auto found = headers.find(name);
     return found == headers.end() ? QString() : found->second;
 }

@@ -72,8 +72,7 @@ constexpr std::u16string_view Vocabulary =
     u"من تو او ما شما این آن همه هم هر با از به تا را یا اما ولی اگر مگر چرا چه کی کجا چون "
     u"برای بله آری پس روی مرا ";
 
-std::vector<CommonWord> Split(std::u16string_view text)
-{
+std::vector<CommonWord> Split(std::u16string_view text) {
     std::vector<CommonWord> words;
     while (!text.empty()) {
         const Word word(text.substr(0, text.find(u' ')));
@@ -85,14 +84,12 @@ std::vector<CommonWord> Split(std::u16string_view text)
 
 } // namespace
 
-const std::vector<CommonWord>& CommonWords()
-{
+const std::vector<CommonWord>& CommonWords() {
     static const std::vector<CommonWord> words = Split(Vocabulary);
     return words;
 }
 
-bool IsCommonWord(const Word& word)
-{
+bool IsCommonWord(const Word& word) {
     return std::ranges::find(CommonWords(), word, &CommonWord::text) != CommonWords().end();
 }
 

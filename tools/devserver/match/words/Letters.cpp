@@ -30,8 +30,7 @@ constexpr std::u16string_view Bag = u"ااااااااااااااااااااا
                                     u"زززز"
                                     u"گگگخخخپپپففجچقعح";
 
-Letter Persian(Letter letter)
-{
+Letter Persian(Letter letter) {
     switch (letter) {
     case u'ي':
     case u'ى':
@@ -49,42 +48,36 @@ Letter Persian(Letter letter)
     }
 }
 
-bool IsSilent(Letter letter)
-{
+bool IsSilent(Letter letter) {
     return letter == ZeroWidthNonJoiner || letter == Tatweel || (letter >= FirstVowelMark && letter <= LastVowelMark);
 }
 
 } // namespace
 
-LetterSet LettersOf(const Word& word)
-{
+LetterSet LettersOf(const Word& word) {
     LetterSet letters = 0;
     for (const Letter letter : word)
         letters |= LetterBit(letter);
     return letters;
 }
 
-Word ToWord(std::string_view text)
-{
+Word ToWord(std::string_view text) {
     Word word = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU16String();
     std::erase_if(word, IsSilent);
     std::ranges::transform(word, word.begin(), Persian);
     return word;
 }
 
-std::string ToText(const Word& word)
-{
+std::string ToText(const Word& word) {
     return QString::fromStdU16String(word).toStdString();
 }
 
-Word Plain(Word word)
-{
+Word Plain(Word word) {
     std::ranges::replace(word, u'آ', u'ا');
     return word;
 }
 
-Letter RandomLetter(std::mt19937& random)
-{
+Letter RandomLetter(std::mt19937& random) {
     return Bag[random() % Bag.size()];
 }
 

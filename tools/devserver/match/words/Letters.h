@@ -13,8 +13,7 @@ using Word = std::u16string;
 /// One bit for each letter of the Arabic block that Persian uses; rare letters may share a bit.
 using LetterSet = std::uint64_t;
 
-constexpr LetterSet LetterBit(Letter letter)
-{
+constexpr LetterSet LetterBit(Letter letter) {
     return LetterSet{1} << (letter % 61);
 }
 

@@ -17,8 +17,7 @@ constexpr Letter HalfSpace = 0x200C;
 /// The list is a count followed by one word a line in byte order, so it is searched where it lies and never parsed.
 class SpellingList {
 public:
-    SpellingList() : _file(SpellingListPath)
-    {
+    SpellingList() : _file(SpellingListPath) {
         const uchar* bytes = _file.open(QIODevice::ReadOnly) ? _file.map(0, _file.size()) : nullptr;
         if (!bytes)
             throw std::runtime_error(std::string("Cannot read ") + SpellingListPath + ": install myspell-fa");
@@ -26,8 +25,7 @@ public:
         _lines.remove_prefix(_lines.find('\n') + 1);
     }
 
-    bool Contains(const Word& word) const
-    {
+    bool Contains(const Word& word) const {
         const std::string wanted = ToText(word);
         for (std::string_view rest = _lines; !rest.empty();) {
             const std::size_t start = rest.substr(0, rest.size() / 2).rfind('\n') + 1;
@@ -45,8 +43,7 @@ private:
 };
 
 /// No tile carries the half space of compound words, so one may stand between any two letters.
-bool IsListed(const Word& word)
-{
+bool IsListed(const Word& word) {
     static const SpellingList list;
     if (list.Contains(word))
         return true;
@@ -57,15 +54,13 @@ bool IsListed(const Word& word)
     return false;
 }
 
-bool IsSpelling(const Word& word)
-{
+bool IsSpelling(const Word& word) {
     return IsCommonWord(word) || IsListed(word);
 }
 
 } // namespace
 
-bool IsValidWord(const Word& word)
-{
+bool IsValidWord(const Word& word) {
     if (word.size() < ShortestWord || word.size() > LongestWord)
         return false;
     const Word plain = Plain(word);
