@@ -1,5 +1,6 @@
 #include "devserver/accounts/Profiles.h"
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/World.h"
 #include "devserver/store/Catalogue.h"
 
@@ -40,12 +41,12 @@ Response Profiles::Rename(const Call& call) {
     Account& player = call.Player();
     const QString name = call.Text("display_name");
     if (!IsValidName(name))
-        return Deny(Denial::NotApplicable, "invalid name");
+        return Deny(ErrorCode::NotApplicable, "invalid name");
 
     // Keeping the name is free, so a request that is sent twice is paid once.
     if (name != player.name) {
         if (player.nameChanged && !_world.SpendCoins(player, _world.economy.renameCoins))
-            return Deny(Denial::InsufficientCoins, "not enough coins");
+            return Deny(ErrorCode::InsufficientCoins, "not enough coins");
         player.name = name;
         player.nameChanged = true;
     }
@@ -57,7 +58,7 @@ Response Profiles::ChangeAvatar(const Call& call) {
     Account& player = call.Player();
     const Product* avatar = FindProduct(call.Text("avatarName"));
     if (!avatar || avatar->assetType != u"AVATAR" || !Owns(_world, player, *avatar))
-        return Deny(Denial::NotApplicable, "the player has no such avatar");
+        return Deny(ErrorCode::NotApplicable, "the player has no such avatar");
     player.avatar = avatar->code;
 
     Json record = _world.UserRecord(player, true);

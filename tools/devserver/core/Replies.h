@@ -28,10 +28,4 @@ Response Envelope(const Json& results = {});
 /// The game server's way to say no: status 200 with an error code and no results.
 Response ErrorEnvelope(int errorCode, const QString& message);
 
-enum class Denial { InsufficientCoins = 101, NotApplicable = 103, AlreadyGiven = 111 };
-
-inline Response Deny(Denial reason, const QString& message) {
-    return ErrorEnvelope(static_cast<int>(reason), message);
-}
-
 } // namespace DevServer

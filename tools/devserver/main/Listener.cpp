@@ -6,6 +6,7 @@
 #include <QHttpServerResponder>
 #include <QMetaEnum>
 #include <QSslKey>
+#include <QTcpSocket>
 
 #include <stdexcept>
 
@@ -26,6 +27,7 @@ QString Listener::Origin() const {
 }
 
 bool Listener::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, true);
     // Qt completes the handshake of an upgrade that is accepted here.
     if (!request.value("Upgrade").isEmpty())
         return !socketPath.isEmpty() && request.url().path() == socketPath;

@@ -1,8 +1,8 @@
 #include "devserver/match/Matches.h"
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/Router.h"
 #include "devserver/core/World.h"
-#include "devserver/match/ErrorCode.h"
 #include "devserver/match/run/RunJson.h"
 
 namespace DevServer {

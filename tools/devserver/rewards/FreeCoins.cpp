@@ -1,5 +1,6 @@
 #include "devserver/rewards/FreeCoins.h"
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/World.h"
 
 namespace DevServer {
@@ -33,7 +34,7 @@ Response FreeCoins::SeasonInfo(const Call& call) const {
 Response FreeCoins::DailyPrize(const Call& call) {
     Account& player = call.Player();
     if (TimeUntil(player.claims.lastDailyPrizeAt, Day) > 0)
-        return Deny(Denial::AlreadyGiven, "today's prize was claimed");
+        return Deny(ErrorCode::AlreadyGiven, "today's prize was claimed");
     const int step = DailyStep(player);
     player.claims.lastDailyPrizeAt = _world.Now();
     player.claims.dailyPrizeStep = step + 1;
@@ -43,20 +44,20 @@ Response FreeCoins::DailyPrize(const Call& call) {
 Response FreeCoins::Video(const Call& call) {
     Account& player = call.Player();
     if (TimeUntil(player.claims.lastVideoCoinsAt, VideoInterval) > 0)
-        return Deny(Denial::AlreadyGiven, "the last video was too recent");
+        return Deny(ErrorCode::AlreadyGiven, "the last video was too recent");
     player.claims.lastVideoCoinsAt = _world.Now();
     return Give(player, _world.economy.videoCoins);
 }
 
 Response FreeCoins::LevelUpPrize(const Call& call) {
     if (call.Player().claims.openLevelUps.erase(call.PathInt()) == 0)
-        return Deny(Denial::NotApplicable, "no prize waits under this id");
+        return Deny(ErrorCode::NotApplicable, "no prize waits under this id");
     return Give(call.Player(), _world.economy.levelUpCoins);
 }
 
 Response FreeCoins::GiveOnce(Account& player, const QString& gift, int coins) {
     if (!player.claims.gifts.insert(gift).second)
-        return Deny(Denial::AlreadyGiven, "given before");
+        return Deny(ErrorCode::AlreadyGiven, "given before");
     return Give(player, coins);
 }
 

@@ -1,5 +1,6 @@
 #include "devserver/rewards/TrophyRoad.h"
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/World.h"
 
 namespace DevServer {
@@ -43,7 +44,7 @@ Response ConfirmCosmetic(const Call& call) {
     const bool isWon = std::ranges::any_of(Road, [&](const Prize& prize) {
         return prize.cosmetic && code == prize.cosmetic && call.Player().claims.roadPrizes.contains(prize.id);
     });
-    return isWon ? Envelope() : Deny(Denial::NotApplicable, "the player has not won this");
+    return isWon ? Envelope() : Deny(ErrorCode::NotApplicable, "the player has not won this");
 }
 
 } // namespace
@@ -58,9 +59,9 @@ Response TrophyRoad::Claim(const Call& call) {
     Account& player = call.Player();
     const Prize* prize = std::ranges::find(Road, call.IntText("id"), &Prize::id);
     if (prize == std::end(Road) || player.totalCups < prize->cups)
-        return Deny(Denial::NotApplicable, "the player has not reached such a prize");
+        return Deny(ErrorCode::NotApplicable, "the player has not reached such a prize");
     if (!player.claims.roadPrizes.insert(prize->id).second)
-        return Deny(Denial::AlreadyGiven, "claimed before");
+        return Deny(ErrorCode::AlreadyGiven, "claimed before");
 
     player.coins += prize->coins;
     if (prize->cosmetic)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/Router.h"
 #include "devserver/core/World.h"
-#include "devserver/match/ErrorCode.h"
 
 namespace DevServer {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "devserver/core/ErrorCode.h"
 #include "devserver/core/Topic.h"
-#include "devserver/match/ErrorCode.h"
 
 #include <set>
 

@@ -4,10 +4,12 @@
 
 namespace DevServer {
 
-/// The `errorCode` of the game server's replies about matches and friends.
+/// The `errorCode` of the game server's replies.
 enum class ErrorCode {
     None = 0,
+    InsufficientCoins = 101,
     NotApplicable = 103,
+    AlreadyGiven = 111,
     AlreadyRequested = 111,
     RequestedByFriend = 113,
     AlreadyFriends = 114,
@@ -19,9 +21,13 @@ enum class ErrorCode {
     Busy = 125,
 };
 
+inline Response Deny(ErrorCode code, const QString& reason) {
+    return ErrorEnvelope(static_cast<int>(code), reason);
+}
+
 /// A reply that carries nothing but its code.
 inline Response Reply(ErrorCode code) {
-    return code == ErrorCode::None ? Envelope() : ErrorEnvelope(static_cast<int>(code), "refused");
+    return code == ErrorCode::None ? Envelope() : Deny(code, "refused");
 }
 
 } // namespace DevServer
