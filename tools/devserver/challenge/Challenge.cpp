@@ -27,7 +27,7 @@ Json Checkpoints() {
     for (const int wins : Challenge::StageWins) {
         ++number;
         const Json mission = {{"id", number},
-                              {"title", PersianNumber(wins) + " بازی رو ببر"},
+                              {"title", "بردن " + PersianNumber(wins) + " بازی"},
                               {"totalSteps", wins},
                               {"repeat", 1},
                               {"rewards", Json::array()}};

@@ -73,8 +73,9 @@ Response Host::Answer(const Request& request) {
     Response response = _server.Handle(request);
     if (response.fault != ClientFault::None)
         Print("Refused " + request.method + " " + request.url.path() + ": " + response.body);
-    // Before the client hears of it, so that no kill can take back what was confirmed.
-    SaveWorld();
+    // Before the client hears of it, so that no kill can take back an order or a payment.
+    if (request.method != "GET")
+        SaveWorld();
     return response;
 }
 
