@@ -1,6 +1,9 @@
 #include "foundation/core/ActionScheduler.h"
 
 #include "platform/core/Lifetime.h"
+#include "platform/scene/Node.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -17,6 +20,14 @@ ActionScheduler* ActionScheduler::Instance() {
 
 Routine ActionScheduler::CallAction(Action action, double delay, bool timeScaled) {
     return RunRoutine(CallAfter(std::move(action), delay, Time::KindOf(timeScaled)));
+}
+
+Routine ActionScheduler::ChangeObjState(Node* object, bool state, double time, bool timeScaled) {
+    const auto change = [node = QPointer(object), state] {
+        if (node)
+            node->SetActive(state);
+    };
+    return CallAction(change, time, timeScaled);
 }
 
 Routine ActionScheduler::RunRoutine(Task<> routine) {

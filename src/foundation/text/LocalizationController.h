@@ -2,10 +2,18 @@
 
 #include "foundation/core/SceneSingleton.h"
 #include "foundation/text/Localize.h"
+#include "platform/scene/Component.h"
+
+namespace Tessaron::Localization {
 
 /// Selects the game's language when its scene starts. Localize gives the same texts without a scene.
-class LocalizationController : public SceneSingleton<LocalizationController> {
+class LocalizationController : public Component, public SceneSingleton<LocalizationController> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
+    using Component::Component;
+
     static constexpr auto TableName = "text-ref";
 
     /// The formatting culture of the selected language, such as "fa".
@@ -19,4 +27,9 @@ public:
     static QString GetString(const QString& key, const List& values) {
         return LocalizePositional(key, values);
     }
+
+private:
+    void Start() override;
 };
+
+} // namespace Tessaron::Localization

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/core/SceneSingleton.h"
+#include "platform/log/SystemLog.h"
+#include "platform/scene/Component.h"
+
+/// Keeps the newest log messages for the support log while it is switched on. It draws nothing.
+class Console : public Component, public SceneSingleton<Console> {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The count at which the oldest message is dropped.
+    static constexpr int LogSizeLimit = 500;
+
+    using Component::Component;
+
+    SCENE_VALUE(bool, allowShowWarnings, false)
+
+    /// Oldest first.
+    QStringList Logs() const { return logs; }
+    void ClearAllLogs() { logs.clear(); }
+
+    /// Flips whether Log takes messages; turning that on also switches the capture on.
+    void ChangeState();
+    static void Log(const QString& message, Platform::LogType type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Capture(Platform::LogType type, const QString& message);
+
+    QStringList logs;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+/// Money texts and the checks on a player's name. Lengths count UTF-16 units.
+namespace Helpers::StringHelper {
+
+/// 1234567 gives "1,234,567".
+QString MoneyFormat(qint64 value);
+
+bool HasConsecutiveSpaces(const QString& text);
+/// Whether it holds anything but letters, numbers and white space.
+bool ContainsInvalidCharacters(const QString& text);
+/// Despite its name: true when the text holds more than `max` digits, of any script.
+bool IsNumericCharacterCountWithinLimit(const QString& text, int max);
+bool ContainsEmoji(const QString& text);
+bool IsTooShort(const QString& text, int min);
+bool CompareStringsIgnoreCase(const QString& a, const QString& b);
+
+} // namespace Helpers::StringHelper
