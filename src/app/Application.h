@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/FeatureLinks.h"
+#include "platform/scene/Scenes.h"
+
+namespace Tessaron {
+
+/// One run of the game on a stage. The platform's services must be installed for as long as it lives.
+class Application {
+public:
+    /// Opens the main scene.
+    explicit Application(Stage& stage);
+    ~Application();
+
+private:
+    // The implementations of what the lower layers need from the higher ones.
+    FeatureLinks _featureLinks;
+    LiveSupportDesk _supportDesk;
+
+    Scenes _scenes;
+};
+
+} // namespace Tessaron

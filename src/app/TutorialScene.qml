@@ -1,0 +1,6 @@
+import QtQuick
+import Tessaron.Platform
+
+Node {
+    anchors.fill: parent
+}

@@ -1,0 +1,74 @@
+#include "foundation/ui/PageManager.h"
+
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/core/ActionScheduler.h"
+#include "foundation/ui/BackManager.h"
+#include "foundation/ui/UIManager.h"
+
+using Tessaron::Server::Analytics;
+using Tessaron::UI::UIManager;
+
+namespace {
+
+/// "RenamePopUp" for a Tessaron::UI::RenamePopUp, whatever QML derives from it.
+QString ClassNameOf(const QObject& object) {
+    const QMetaObject* type = object.metaObject();
+    while (QByteArray(type->className()).contains("_QML"))
+        type = type->superClass();
+    return QString(type->className()).section("::", -1);
+}
+
+} // namespace
+
+void PageManager::OnCreated() {
+    if (objectName().isEmpty())
+        setObjectName(ClassNameOf(*this));
+    if (backBtn)
+        Bind(backBtn, [] { BackManager::Instance()->ApplyBack(); });
+    if (auto* hub = UIManager::Instance())
+        hub->RegisterAllPages(this);
+}
+
+void PageManager::Show() {
+    if (_showing)
+        return;
+    if (auto* hub = UIManager::Instance())
+        hub->CurrentPage = this;
+    _showing = true;
+    // A Hide while the page was hidden, as stale back actions do, must not close it now.
+    _hiding.Stop();
+    ActionScheduler::Instance()->CallAction(Guard([this] { OnShowAnimationEnd.Raise(); }), animationTime, false);
+
+    mAnimator->setEnabled(true);
+    mAnimator->SetActive(true);
+    mAnimator->Play("Show");
+    BringToFront();
+    AnalyticsManager::Instance()->SendEvent(Analytics::VisitScenes, {{Analytics::ToScene, objectName()}});
+}
+
+void PageManager::Hide() {
+    if (_hiding.IsRunning())
+        return;
+    // A page on its way out takes no more taps, and lets them through to what it covered.
+    mAnimator->setEnabled(false);
+    if (_showing)
+        mAnimator->Play("Hide");
+    _hiding = Run(HideAfterAnimation());
+}
+
+void PageManager::FinishHiding() {
+    if (!IsHiding())
+        return;
+    _hiding.Stop();
+    SwitchOff();
+}
+
+Task<> PageManager::HideAfterAnimation() {
+    co_await (animationTime == 0 ? NextFrame() : Wait::PointSixSecond());
+    SwitchOff();
+}
+
+void PageManager::SwitchOff() {
+    _showing = false;
+    mAnimator->SetActive(false);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Service.h"
+
+/// The player's way to ask for help, from any screen of either scene.
+class SupportDesk : public Service<SupportDesk> {
+public:
+    /// Says that the support log was sent, and uploads it.
+    virtual void SendLog() = 0;
+    /// Opens the support chat in the scene's web view.
+    virtual void OpenChat() = 0;
+};

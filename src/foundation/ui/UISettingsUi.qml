@@ -1,0 +1,6 @@
+import QtQuick
+
+UISettings {
+    mRedColor: "#ff8a80"
+    mGreenColor: "#7dffa8"
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaron.Foundation
+
+SplashPage {
+    anchors.fill: parent
+
+    mAnimator: frame
+
+    PageFrame { id: frame }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tessaron.Foundation
+
+VideoPopUp {
+    anchors.fill: parent
+
+    mAnimator: frame
+
+    PageFrame { id: frame }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/ui/PageManager.h"
+
+namespace Tessaron::UI {
+
+class FriendlyMatchMakingPopUp : public PageManager {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+} // namespace Tessaron::UI
