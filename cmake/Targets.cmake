@@ -39,6 +39,10 @@ function(tessaron_module name module)
         endif()
     endforeach()
 
+    # moc looks for new headers only after a CMake file has changed, so the list of sources is made one.
+    file(CONFIGURE OUTPUT Sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/Sources.cmake)
+
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${target} PUBLIC Qt6::Quick ${arg_LINKS})

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Platform
+import Tessaron.Foundation
 
 // The animated root of a page that fills the screen.
 Animator {

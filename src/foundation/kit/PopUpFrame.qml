@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Platform
+import Tessaron.Foundation
 
 // The animated root of a pop-up. Children go inside the panel.
 Animator {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Platform
+import Tessaron.Foundation
 
 LoadingPopUp {
     anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Foundation
 
 UISettings {
     mRedColor: "#ff8a80"

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
+import Tessaron.Home
 
 MainMenuPage {
     readonly property alias profileTab: profile

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Foundation
+import Tessaron.Home
 
 ProfilePage {
     anchors.fill: parent

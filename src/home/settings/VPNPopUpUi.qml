@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Foundation
+import Tessaron.Home
 
 VPNPopUp {
     anchors.fill: parent
