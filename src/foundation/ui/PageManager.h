@@ -59,6 +59,10 @@ struct PageRef {
 
 #define SCENE_PAGE(Type, member, property)                                                                             \
     Q_PROPERTY(PageManager* property READ property##Base WRITE property##Assign REQUIRED)                              \
-    PageManager* property##Base() const { return member.base; }                                                        \
-    void property##Assign(PageManager* page) { member.base = page; }                                                   \
+    PageManager* property##Base() const {                                                                              \
+        return member.base;                                                                                            \
+    }                                                                                                                  \
+    void property##Assign(PageManager* page) {                                                                         \
+        member.base = page;                                                                                            \
+    }                                                                                                                  \
     PageRef<Type> member;

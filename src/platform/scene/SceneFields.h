@@ -10,21 +10,21 @@
 /// An object that the scene must supply.
 #define SCENE_REF(Type, name) SCENE_REF_AS(Type, name, name)
 #define SCENE_REF_AS(Type, member, property)                                                                           \
-    Q_PROPERTY(Type* property MEMBER member NOTIFY property##Changed REQUIRED) \
-    Q_SIGNAL void property##Changed(); \
+    Q_PROPERTY(Type* property MEMBER member NOTIFY property##Changed REQUIRED)                                         \
+    Q_SIGNAL void property##Changed();                                                                                 \
     Type* member = nullptr;
 
 /// An object that the scene may leave out.
 #define SCENE_OPTIONAL(Type, name)                                                                                     \
-    Q_PROPERTY(Type* name MEMBER name NOTIFY name##Changed) \
-    Q_SIGNAL void name##Changed(); \
+    Q_PROPERTY(Type* name MEMBER name NOTIFY name##Changed)                                                            \
+    Q_SIGNAL void name##Changed();                                                                                     \
     Type* name = nullptr;
 
 /// A tuning value, colour or sprite with its default.
 #define SCENE_VALUE(Type, name, initial) SCENE_VALUE_AS(Type, name, name, initial)
 #define SCENE_VALUE_AS(Type, member, property, initial)                                                                \
-    Q_PROPERTY(Type property MEMBER member NOTIFY property##Changed) \
-    Q_SIGNAL void property##Changed(); \
+    Q_PROPERTY(Type property MEMBER member NOTIFY property##Changed)                                                   \
+    Q_SIGNAL void property##Changed();                                                                                 \
     Type member = initial;
 
 /// A list of objects, as `QList<Type*> name`.
