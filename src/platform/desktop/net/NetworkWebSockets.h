@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/WebSocket.h"
+
+#include <QSslConfiguration>
+
+namespace Platform {
+
+/// WebSockets over real sockets. Pings notice a dead line, which the operating system would take minutes to report.
+class NetworkWebSockets : public WebSockets {
+public:
+    /// Seconds without an answer after which an attempt or a line is given up.
+    static constexpr double SilenceLimit = 9;
+
+    explicit NetworkWebSockets(const QSslConfiguration& tls) : _tls(tls) {}
+
+    std::unique_ptr<WebSocket> Connect(const QString& url) override;
+
+private:
+    QSslConfiguration _tls;
+};
+
+} // namespace Platform

@@ -1,0 +1,32 @@
+#include "platform/desktop/storage/Files.h"
+
+#include "platform/core/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace Platform::Files {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QString("Cannot read %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+void Replace(const QString& path, const QByteArray& content) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(content) != content.size() || !file.commit())
+        throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void SetAside(const QString& path) {
+    QString aside = path + ".unreadable";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    if (!QFile::rename(path, aside))
+        throw Error(QString("Cannot read %1, nor move it aside").arg(path));
+}
+
+} // namespace Platform::Files

@@ -1,0 +1,63 @@
+import QtQuick
+import QtWebEngine
+
+// Built on first use only: the import starts the browser engine, which costs time and memory.
+WebFrame {
+    id: frame
+
+    function isWebPage(url: url): bool {
+        return /^https?:/.test(url.toString())
+    }
+
+    function userScript(name: string, source: string, world: int): var {
+        return { name: name, sourceCode: source, worldId: world, injectionPoint: WebEngineScript.DocumentCreation }
+    }
+
+    z: 1
+    active: false
+    enabled: active
+    address: view.url
+
+    onScriptsChosen: (inPage, besidePage) => {
+        view.userScripts.collection = [userScript("bridge", inPage, WebEngineScript.MainWorld),
+                                       userScript("relay", besidePage, WebEngineScript.ApplicationWorld)]
+    }
+    onLoadRequested: url => {
+        view.zoomFactor = 1
+        view.url = url
+    }
+    onReloadRequested: view.reload()
+    onScriptRequested: script => view.runJavaScript(script)
+
+    WebEngineView {
+        id: view
+
+        anchors.fill: parent
+        backgroundColor: "transparent"
+
+        onLoadingChanged: load => {
+            if (load.status === WebEngineLoadingInfo.LoadStartedStatus)
+                frame.loadStarted(load.url)
+            else if (load.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain && load.errorCode >= 400)
+                frame.statusFailed(load.errorCode)
+            else if (load.status === WebEngineLoadingInfo.LoadSucceededStatus)
+                frame.loadSucceeded(load.url)
+            else if (load.status === WebEngineLoadingInfo.LoadFailedStatus)
+                frame.loadFailed(load.errorString)
+        }
+        onNavigationRequested: request => {
+            if (request.isMainFrame && !frame.isWebPage(request.url)) {
+                request.reject()
+                frame.navigationRefused(request.url)
+            }
+        }
+        onNewWindowRequested: request => {
+            if (request.userInitiated && frame.isWebPage(request.requestedUrl))
+                view.url = request.requestedUrl
+        }
+        // Handling this also keeps what a page prints, which may be the player's token, out of the log.
+        onJavaScriptConsoleMessage: (level, line) => frame.consoleLinePrinted(line)
+        onRenderProcessTerminated: frame.loadFailed("The page stopped")
+        onContextMenuRequested: request => request.accepted = true
+    }
+}

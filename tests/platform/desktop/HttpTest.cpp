@@ -1,0 +1,178 @@
+#include "Loopback.h"
+
+#include "platform/Crypto.h"
+#include "platform/desktop/net/NetworkHttp.h"
+#include "platform/desktop/net/Tls.h"
+
+using namespace Platform;
+
+namespace {
+
+const TextMap WithToken{{"Authorization", "Bearer secret-token"}};
+
+CertificateValidator PinnedTo(const TestIdentity& identity) {
+    return [key = identity.publicKey](const QByteArray& der) { return Crypto::CertificatePublicKey(der) == key; };
+}
+
+class RealHttp : public LoopTest {
+protected:
+    HttpResponse Send(const HttpRequest& request) { return Pump(http.Send(request)); }
+
+    NetworkHttp http{TlsTrusting({})};
+};
+
+TEST_F(RealHttp, CarriesMethodAddressHeadersAndBody) {
+    LoopbackServer server;
+    const QByteArray body = QByteArray("واژه").repeated(20'000);
+    for (const QByteArray method : {"POST", "PATCH", "GET"}) {
+        const HttpResponse response =
+            Send({.method = method, .url = server.Url("/a?q=x%26y%20z"), .headers = WithToken, .body = body});
+
+        EXPECT_EQ(response.Text(), "hello");
+        const QByteArray wire = server.requests.last();
+        EXPECT_TRUE(wire.startsWith(method + " /a?q=x%26y%20z HTTP/1.1\r\n"));
+        EXPECT_TRUE(wire.contains("Authorization: Bearer secret-token\r\n"));
+        EXPECT_TRUE(wire.endsWith("\r\n\r\n" + body));
+    }
+}
+
+TEST_F(RealHttp, AnErrorStatusKeepsItsBody) {
+    LoopbackServer server;
+    const std::pair<int, QByteArray> cases[] = {{400, ""},
+                                                {401, "WWW-Authenticate: Bearer error=\"invalid_token\"\r\n"},
+                                                {401, "WWW-Authenticate: Basic realm=\"oauth\"\r\n"},
+                                                {401, ""},
+                                                {503, ""}};
+    for (const auto& refusal : cases) {
+        server.onRequest = [&](auto&, QTcpSocket& socket) {
+            socket.write(LoopbackServer::Reply(refusal.first, "why", refusal.second));
+        };
+        const HttpResponse response = Send({.method = "POST", .url = server.Url(), .body = "{}"});
+
+        EXPECT_EQ(response.result, HttpResult::ProtocolError) << refusal.second.toStdString();
+        EXPECT_EQ(response.status, refusal.first);
+        EXPECT_EQ(response.Text(), "why");
+    }
+    EXPECT_EQ(server.requests.size(), std::ssize(cases));
+}
+
+TEST_F(RealHttp, WithoutAWholeReplyThereIsNoStatus) {
+    LoopbackServer cutShort;
+    cutShort.onRequest = [](auto&, QTcpSocket& socket) {
+        socket.write(LoopbackServer::Reply(200, "whole reply").chopped(3));
+        socket.close();
+    };
+    const QString nobodyListens = LoopbackServer().Url("/?code=1234");
+
+    for (const QString& url : {cutShort.Url(), nobodyListens, QString("file:///etc/hostname"), QString()}) {
+        const HttpResponse response = Send({.url = url});
+        EXPECT_EQ(response.result, HttpResult::ConnectionError) << url;
+        EXPECT_EQ(response.status, 0);
+        EXPECT_FALSE(response.error.isEmpty() || response.error.contains("1234")) << response.error;
+    }
+}
+
+TEST_F(RealHttp, TheUsualCheckTrustsTheExtraCertificateAndNoOther) {
+    LoopbackServer trusted(TestIdentity::Generate());
+    LoopbackServer stranger(TestIdentity::Generate());
+    NetworkHttp trusting(TlsTrusting(trusted.identity->certificatePem));
+
+    EXPECT_EQ(Pump(trusting.Send({.url = trusted.Url()})).status, 200);
+    EXPECT_EQ(Pump(trusting.Send({.url = stranger.Url()})).status, 0);
+    EXPECT_EQ(Send({.url = trusted.Url()}).status, 0);
+}
+
+TEST_F(RealHttp, AServerWithAnotherKeyNeverReceivesTheToken) {
+    const TestIdentity expected = TestIdentity::Generate();
+    LoopbackServer impostor(TestIdentity::Generate());
+    // The worst case: the usual check passes, and connections that other checks let through are still open.
+    NetworkHttp trusting(TlsTrusting(impostor.identity->certificatePem));
+    ASSERT_EQ(Pump(trusting.Send({.url = impostor.Url()})).status, 200);
+    ASSERT_EQ(Pump(trusting.Send({.url = impostor.Url(), .validator = PinnedTo(*impostor.identity)})).status, 200);
+    impostor.received.clear();
+
+    for (const QString method : {"GET", "POST"}) {
+        const HttpRequest request{method, impostor.Url(), WithToken, {}, 0, PinnedTo(expected)};
+        EXPECT_EQ(Pump(trusting.Send(request)).result, HttpResult::ConnectionError);
+    }
+
+    ASSERT_TRUE(PumpUntil([&] { return impostor.closed == 2; }));
+    EXPECT_EQ(impostor.received, "");
+}
+
+TEST_F(RealHttp, APinnedConnectionIsReusedAndItsSuccessorIsCheckedAgain) {
+    LoopbackServer server(TestIdentity::Generate());
+    const HttpRequest request{.url = server.Url(), .headers = WithToken, .validator = PinnedTo(*server.identity)};
+    EXPECT_EQ(Send(request).status, 200);
+    server.onRequest = [](auto&, QTcpSocket& socket) {
+        socket.write(LoopbackServer::Reply(200, {}, "Connection: close\r\n"));
+    };
+    EXPECT_EQ(Send(request).status, 200);
+    EXPECT_EQ(server.opened, 1);
+
+    server.identity = TestIdentity::Generate();
+    server.received.clear();
+    EXPECT_EQ(Send(request).status, 0);
+    ASSERT_TRUE(PumpUntil([&] { return server.closed == 2; }));
+    EXPECT_EQ(server.received, "");
+}
+
+TEST_F(RealHttp, ADroppedPostIsNotSentAgain) {
+    for (const std::optional<QByteArray>& body : {std::optional<QByteArray>("order"), {}}) {
+        LoopbackServer server(TestIdentity::Generate());
+        const CertificateValidator pin = PinnedTo(*server.identity);
+        ASSERT_EQ(Send({.url = server.Url(), .validator = pin}).status, 200);
+        server.requests.clear();
+        server.onRequest = [](auto&, QTcpSocket& socket) { socket.close(); };
+
+        // First on the connection that was kept alive, then on a new one.
+        for (const int sent : {1, 2}) {
+            EXPECT_EQ(Send({.method = "POST", .url = server.Url(), .body = body, .validator = pin}).status, 0);
+            EXPECT_EQ(server.requests.size(), sent);
+        }
+    }
+}
+
+TEST_F(RealHttp, ARedirectTakesTheTokenOnlyToTheSameOrigin) {
+    LoopbackServer server;
+    LoopbackServer other;
+    server.onRequest = [&](const QByteArray& request, QTcpSocket& socket) {
+        const QByteArray path = request.split(' ')[1];
+        const QByteArray target = path == "/away" ? other.Url().toUtf8() : path == "/near" ? "/here" : path;
+        socket.write(path == "/here" ? LoopbackServer::Reply(200, "here")
+                                     : LoopbackServer::Reply(302, {}, "Location: " + target + "\r\n"));
+    };
+
+    EXPECT_EQ(Send({.url = server.Url("/near"), .headers = WithToken}).Text(), "here");
+    EXPECT_FALSE(Send({.url = server.Url("/away"), .headers = WithToken}).IsSuccess());
+    EXPECT_FALSE(Send({.url = server.Url("/circle")}).IsSuccess());
+    EXPECT_EQ(other.opened, 0);
+    EXPECT_EQ(Send({.url = server.Url("/away")}).Text(), "hello");
+}
+
+TEST_F(RealHttp, ASilentServerIsGivenUpAtTheTimeLimitOrAfterAMinute) {
+    for (const auto& [timeout, end] : {std::pair{20.0, 20.0}, {0.0, 60.0}}) {
+        LoopbackServer server;
+        server.onRequest = [](auto&, auto&) {};
+        Task<HttpResponse> transfer = http.Send({.url = server.Url(), .timeout = timeout});
+        ASSERT_TRUE(PumpUntil([&] { return !server.requests.isEmpty(); }));
+
+        Step(end - 1);
+        EXPECT_FALSE(transfer.IsDone());
+        Step(1);
+        ASSERT_TRUE(transfer.IsDone());
+        EXPECT_TRUE(transfer.Result().timedOut);
+    }
+}
+
+TEST_F(RealHttp, EndingItsScopeAbortsARequest) {
+    LoopbackServer server(TestIdentity::Generate());
+    server.onRequest = [](auto&, auto&) {};
+    scope.Run(http.Send({.method = "POST", .url = server.Url(), .body = "x", .validator = PinnedTo(*server.identity)}));
+    ASSERT_TRUE(PumpUntil([&] { return !server.requests.isEmpty(); }));
+
+    scope.EndScope();
+    EXPECT_TRUE(PumpUntil([&] { return server.closed == 1; }));
+}
+
+} // namespace
