@@ -73,5 +73,7 @@ Node {
         anchors.fill: parent
 
         MainMenuPageUi { id: mainMenu }
+        ParticleManagerUi {}
+        EffectManagerUi {}
     }
 }

@@ -18,17 +18,31 @@ GameMessagePopUp {
         anchors.fill: parent
         active: false
 
+        clips: NumberAnimation { objectName: "Show"; target: screen; property: "opacity"; from: 0.2; to: 1; duration: 120 }
+
         Node { id: topPos; x: screen.width / 2; y: 420 }
         Node { id: middleTopPos; x: screen.width / 2; y: screen.height * 0.36 }
         Node { id: middlePos; x: screen.width / 2; y: screen.height / 2 }
         Node { id: bottomPos; x: screen.width / 2; y: screen.height - 360 }
 
+        // Measures the message on one line, so that its plate is no wider than it needs to be.
+        Label { id: ruler; text: message.text; font: message.font; fontSize: message.fontSize; opacity: 0 }
+
         Label {
             id: message
-            width: screen.width - 120
-            height: 240
+            width: Math.min(ruler.implicitWidth + 8, screen.width - 200)
             wrap: true
-            outlineWidth: 8
+
+            Pill {
+                anchors { fill: parent; margins: -26; leftMargin: -56; rightMargin: -56 }
+                z: -1
+                color: message.color
+
+                Pill {
+                    anchors { fill: parent; margins: 4 }
+                    color: Theme.night
+                }
+            }
         }
     }
 }

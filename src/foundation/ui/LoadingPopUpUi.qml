@@ -14,8 +14,26 @@ LoadingPopUp {
         anchors.fill: parent
         active: false
 
-        Blocker { anchors.fill: parent }
-        Rectangle { anchors.fill: parent; color: Theme.scrim }
-        ImageWidget { anchors.centerIn: parent; width: 180; height: 180; sprite: "qrc:/art/spinner.svg" }
+        // Fades in slowly at first, so that a quick answer does not make the screen flash.
+        clips: NumberAnimation {
+            objectName: "Show"
+            target: screen
+            property: "opacity"
+            from: 0.01
+            to: 1
+            duration: 350
+            easing.type: Easing.InCubic
+        }
+
+        Scrim { opacity: 0.75 }
+
+        Pill {
+            anchors.centerIn: parent
+            width: 250
+            height: 250
+            color: Theme.night
+
+            Spinner { anchors.centerIn: parent; size: 180 }
+        }
     }
 }

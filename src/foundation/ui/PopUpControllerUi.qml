@@ -21,13 +21,27 @@ PopUpController {
     PopUpFrame {
         id: frame
         closable: false
-        panelHeight: 640
+        topPadding: 130
+        contentHeight: Math.max(message.height, 170) + Theme.gapLarge + answers.height
 
-        Label {
+        Icon {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 24 }
+            size: 200
+            sprite: "qrc:/art/plates/seal.svg"
+
+            Glyph {
+                anchors.centerIn: parent
+                name: "warning"
+                size: 88
+            }
+        }
+
+        Paragraph {
             id: message
+            y: (answers.y - Theme.gapLarge - height) / 2
             width: parent.width
-            height: parent.height - answers.height - Theme.gap
-            wrap: true
+            height: Math.min(implicitHeight, 1100)
+            font: TextWidget.Bold
         }
 
         Item {
@@ -41,20 +55,18 @@ PopUpController {
                 anchors.fill: parent
 
                 GameButton { id: yes; anchors.right: parent.right; width: (parent.width - Theme.gap) / 2 }
-                GameButton { id: cancel; width: yes.width }
+                GameButton { id: cancel; width: yes.width; tone: "blue" }
             }
 
             Node {
                 id: notice
                 anchors.fill: parent
 
-                Row {
+                RightToLeftRow {
                     anchors.centerIn: parent
-                    layoutDirection: Qt.RightToLeft
-                    spacing: Theme.gap
 
                     GameButton { id: ok; width: yes.width }
-                    GameButton { id: sendLog; width: yes.width; key: "TITLE_COMMON_CONTACT_SUPPORT" }
+                    GameButton { id: sendLog; width: yes.width; tone: "blue"; key: "TITLE_COMMON_CONTACT_SUPPORT" }
                 }
             }
         }

@@ -5,6 +5,9 @@ import Tessaron.Foundation
 // The animated root of a page that fills the screen.
 Animator {
     id: frame
+
+    property alias skyline: ground.skyline
+
     anchors.fill: parent
     active: false
 
@@ -14,5 +17,5 @@ Animator {
     ]
 
     Blocker { anchors.fill: parent }
-    Rectangle { anchors.fill: parent; color: Theme.ground }
+    Background { id: ground }
 }

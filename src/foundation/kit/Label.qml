@@ -1,7 +1,0 @@
-import QtQuick
-import Tessaron.Platform
-import Tessaron.Foundation
-
-TextWidget {
-    color: Theme.text
-}

@@ -1,0 +1,26 @@
+import QtQuick
+import Tessaron.Platform
+import Tessaron.Foundation
+
+// Slowly turning light, to stand behind a prize.
+Node {
+    id: root
+
+    property real size: 640
+
+    width: size
+    height: size
+
+    ImageWidget {
+        anchors.fill: parent
+        sprite: "qrc:/art/rays.svg"
+
+        NumberAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: root.visible }
+    }
+
+    Icon {
+        anchors.centerIn: parent
+        size: root.size * 0.8
+        sprite: "qrc:/art/glow.svg"
+    }
+}
