@@ -1,0 +1,47 @@
+#include "accounts/identity/DeviceAccount.h"
+
+#include "accounts/identity/UserRegistrationService.h"
+#include "accounts/profile/ProfileService.h"
+
+using Tessaron::Service::Profile::ProfileService;
+using Tessaron::Service::Profile::UserRegistrationService;
+
+namespace Tessaron {
+
+QString DeviceAccount::GetUuid() const {
+    return UserRegistrationService::Instance()->GetUuid();
+}
+
+QString DeviceAccount::GetPassword() const {
+    return UserRegistrationService::Instance()->GetPassword();
+}
+
+bool DeviceAccount::HasUser() const {
+    return ProfileService::Instance()->CurrentUserData.has_value();
+}
+
+qint64 DeviceAccount::UserId() const {
+    return ProfileService::Instance()->UserId();
+}
+
+QString DeviceAccount::DisplayName() const {
+    return ProfileService::Instance()->GetDisplayName();
+}
+
+QString DeviceAccount::PhoneNumber() const {
+    return ProfileService::Instance()->GetPhoneNumber();
+}
+
+int DeviceAccount::TotalCups() const {
+    return ProfileService::Instance()->GetTotalCups();
+}
+
+int DeviceAccount::Level() const {
+    return ProfileService::Instance()->GetUserLevel();
+}
+
+int DeviceAccount::Coins() const {
+    return ProfileService::Instance()->GetCoins();
+}
+
+} // namespace Tessaron

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/core/PlayerIdentity.h"
+#include "server/auth/DeviceCredentials.h"
+
+namespace Tessaron {
+
+/// Tells the lower layers who the player is. It holds nothing, so it outlives every reset of the account services.
+class DeviceAccount : public PlayerIdentity, public Server::DeviceCredentials {
+public:
+    QString GetUuid() const override;
+    QString GetPassword() const override;
+
+    bool HasUser() const override;
+    qint64 UserId() const override;
+    QString DisplayName() const override;
+    QString PhoneNumber() const override;
+    int TotalCups() const override;
+    int Level() const override;
+    int Coins() const override;
+};
+
+} // namespace Tessaron

@@ -1,0 +1,135 @@
+#include "accounts/identity/UserRegistrationService.h"
+
+#include "platform/Crypto.h"
+#include "platform/Preferences.h"
+#include "platform/ProtectedStorage.h"
+#include "platform/core/Checked.h"
+#include "server/auth/AuthManager.h"
+#include "server/settings/DeploymentSettings.h"
+
+using Platform::Preferences;
+using Platform::ProtectedStorage;
+using ServiceApi::Exceptions::HttpClientErrorException;
+using ServiceApi::Exceptions::RestClientException;
+
+namespace Tessaron::Service::Profile {
+
+using Server::CreateUserDataModel;
+
+namespace {
+
+constexpr auto USER_UNIQUE_TRACKING_CODE = "GUID";
+constexpr auto USER_PASSWORD_KEY = "PASSWORD";
+constexpr auto UUID = "UUID";
+constexpr auto USER_DATA = "USER_DATA";
+
+const QString& DefaultPassword() {
+    return Server::DeploymentSettings::Get().defaultPassword;
+}
+
+/// Storing an identity that nobody can sign in with would lock the device out for good.
+CreateUserDataModel Usable(const std::optional<CreateUserDataModel>& identity) {
+    if (!identity || identity->uuid.isEmpty())
+        throw Error("The reply names no user");
+    return *identity;
+}
+
+} // namespace
+
+const std::optional<CreateUserDataModel>& UserRegistrationService::GetUserData() {
+    if (!_createUserData && Preferences::Get().HasKey(USER_DATA))
+        _createUserData = ParseJson<CreateUserDataModel>(Preferences::Get().GetString(USER_DATA));
+    return _createUserData;
+}
+
+QString UserRegistrationService::GetUuid() const {
+    return Preferences::Get().GetString(UUID);
+}
+
+QString UserRegistrationService::GetTrackingCode() const {
+    auto& preferences = Preferences::Get();
+    if (!preferences.HasKey(USER_UNIQUE_TRACKING_CODE))
+        preferences.SetString(USER_UNIQUE_TRACKING_CODE, Platform::Crypto::NewGuid());
+    return preferences.GetString(USER_UNIQUE_TRACKING_CODE);
+}
+
+QString UserRegistrationService::GetPassword() const {
+    auto& secrets = ProtectedStorage::Get();
+    if (!secrets.HasKey(USER_PASSWORD_KEY)) {
+        // Older installs kept theirs among the preferences.
+        secrets.SetString(USER_PASSWORD_KEY, Preferences::Get().GetString(USER_PASSWORD_KEY, DefaultPassword()));
+        Preferences::Get().DeleteKey(USER_PASSWORD_KEY);
+    }
+    return secrets.GetString(USER_PASSWORD_KEY);
+}
+
+Task<bool> UserRegistrationService::UserExists() {
+    try {
+        if (!Preferences::Get().HasKey(USER_DATA))
+            co_await MigrateOlderInstall();
+    } catch (const HttpClientErrorException&) {
+        // A new player who asked for a restore code and then restarted looks like an older install, but is none.
+        co_return false;
+    }
+    co_return Preferences::Get().HasKey(USER_DATA);
+}
+
+Task<> UserRegistrationService::MigrateOlderInstall() {
+    if (Preferences::Get().HasKey(PhoneNumberKey)) {
+        co_await RestoreUser(Preferences::Get().GetString(PhoneNumberKey), GetPassword());
+        ProtectedStorage::Get().SetString(USER_PASSWORD_KEY, DefaultPassword());
+    } else if (Preferences::Get().HasKey(UUID)) {
+        co_await CreateUser();
+    }
+}
+
+Task<> UserRegistrationService::CreateUser() {
+    try {
+        const auto identity = Usable(co_await _userClient.CreateUser(GetTrackingCode(), GetPassword()));
+        SaveUserToPreferences(identity);
+        Log::Information("User has been created with Id: {UserId}, uuid: {Uuid}", identity.userId, identity.uuid);
+    } catch (const RestClientException& error) {
+        Log::Error("create user error: {Error}", error);
+        throw;
+    }
+}
+
+Task<> UserRegistrationService::SendCodeToVerifiedUser(QString phoneNumber) const {
+    try {
+        co_await _userClient.SendCodeToVerifiedUser(phoneNumber);
+    } catch (const RestClientException& error) {
+        Log::Error("Error while sending verification code: {Error}", error);
+        throw;
+    }
+}
+
+Task<> UserRegistrationService::RestoreUser(QString phoneNumber, QString code) {
+    try {
+        SaveUserToPreferences(Usable(co_await _userClient.GetVerifiedUser(phoneNumber, code)));
+    } catch (const RestClientException& error) {
+        Log::Error("Error while verifying user: {Error}", error);
+        throw;
+    }
+}
+
+Task<> UserRegistrationService::RegisterPhoneNumber(QString phoneNumber) {
+    co_await _userClient.RegisterPhoneNumber(UserIdText(), phoneNumber);
+}
+
+Task<> UserRegistrationService::VerifyPhoneNumber(QString phoneNumber, QString code) {
+    co_await _userClient.VerifyPhoneNumber(UserIdText(), phoneNumber, code);
+}
+
+void UserRegistrationService::SaveUserToPreferences(const CreateUserDataModel& identity) {
+    _createUserData = identity;
+    Preferences::Get().SetString(UUID, identity.uuid);
+    Preferences::Get().SetString(USER_DATA, ToJson(identity).Dump());
+    ProtectedStorage::Get().DeleteKey(Server::AuthManager::AccessTokenKey);
+    ProtectedStorage::Get().DeleteKey(Server::AuthManager::RefreshTokenKey);
+}
+
+QString UserRegistrationService::UserIdText() {
+    return QString::number(Required(GetUserData(), "device user").userId);
+}
+
+} // namespace Tessaron::Service::Profile

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "accounts/UserClient.h"
+#include "foundation/core/Singleton.h"
+
+namespace Tessaron::Service::Profile {
+
+/// The account that this device owns. Nobody types a user name or a password; a phone number only serves to carry
+/// the account to another device.
+class UserRegistrationService : public Singleton<UserRegistrationService> {
+public:
+    /// The preference that holds the number to which a one-time code was last sent.
+    static constexpr auto PhoneNumberKey = "PhoneNumberKEY";
+
+    /// None until a device user exists.
+    const std::optional<Server::CreateUserDataModel>& GetUserData();
+    QString GetUuid() const;
+    /// Made on first use and never changed.
+    QString GetTrackingCode() const;
+    QString GetPassword() const;
+
+    /// First moves an older install onto the current keys. False when the server refuses that.
+    Task<bool> UserExists();
+    Task<> CreateUser();
+
+    Task<> SendCodeToVerifiedUser(QString phoneNumber) const;
+    /// Takes over the account that owns the number. The other services follow at the next start of the main scene.
+    Task<> RestoreUser(QString phoneNumber, QString code);
+
+    Task<> RegisterPhoneNumber(QString phoneNumber);
+    Task<> VerifyPhoneNumber(QString phoneNumber, QString code);
+
+    /// Also drops the stored tokens, which belong to the previous identity.
+    void SaveUserToPreferences(const Server::CreateUserDataModel& identity);
+
+private:
+    Task<> MigrateOlderInstall();
+    QString UserIdText();
+
+    Server::UserClient _userClient;
+    std::optional<Server::CreateUserDataModel> _createUserData;
+};
+
+} // namespace Tessaron::Service::Profile

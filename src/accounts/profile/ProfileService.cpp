@@ -1,0 +1,46 @@
+#include "accounts/profile/ProfileService.h"
+
+#include "accounts/identity/UserRegistrationService.h"
+#include "platform/core/Checked.h"
+
+namespace Tessaron::Service::Profile {
+
+using Server::SeasonInfoModel;
+using Server::UserInfoDataModel;
+
+int ProfileService::UserId() const {
+    if (Record().id != 0)
+        return Record().id;
+    const auto& identity = UserRegistrationService::Instance()->GetUserData();
+    return identity ? identity->userId : 0;
+}
+
+int ProfileService::GetUserLevel(int) const {
+    return 1;
+}
+
+Task<UserInfoDataModel> ProfileService::ReloadCurrentUserData() {
+    const auto record = co_await GetUserInfo(QString::number(UserId()));
+    CurrentUserData = Required(record, "user record");
+    OnUserUpdate.Raise(*record);
+    co_return Record();
+}
+
+Task<std::optional<UserInfoDataModel>> ProfileService::GetUserInfo(QString userId) const {
+    const auto reply = co_await _userClient.GetUserInfo(userId);
+    co_return reply ? reply->results : std::nullopt;
+}
+
+Task<std::optional<SeasonInfoModel>> ProfileService::GetSeasonInfo(Action action) {
+    SeasonInfo = co_await _userClient.GetSeasonInfo();
+    if (action)
+        action();
+    co_return SeasonInfo;
+}
+
+const UserInfoDataModel& ProfileService::Record() const {
+    static const UserInfoDataModel nobody;
+    return CurrentUserData ? *CurrentUserData : nobody;
+}
+
+} // namespace Tessaron::Service::Profile
