@@ -66,7 +66,13 @@ PopUpController {
                     anchors.centerIn: parent
 
                     GameButton { id: ok; width: yes.width }
-                    GameButton { id: sendLog; width: yes.width; tone: "blue"; key: "TITLE_COMMON_CONTACT_SUPPORT" }
+                    GameButton {
+                        id: sendLog
+                        width: yes.width
+                        tone: "blue"
+                        key: "TITLE_COMMON_CONTACT_SUPPORT"
+                        fontSize: ok.fontSize
+                    }
                 }
             }
         }

@@ -4,7 +4,13 @@ import Tessaron.Foundation
 
 // Coloured paper that is shot out and flutters down.
 ParticleSystem {
-    sprites: ["blue", "red", "gold", "turquoise", "white"].map(tint => `qrc:/art/particles/confetti-${tint}.svg`)
+    sprites: [
+        "qrc:/art/particles/confetti-blue.svg",
+        "qrc:/art/particles/confetti-red.svg",
+        "qrc:/art/particles/confetti-gold.svg",
+        "qrc:/art/particles/confetti-turquoise.svg",
+        "qrc:/art/particles/confetti-white.svg"
+    ]
     burst: 50
     life: 3
     particleSize: 46

@@ -9,7 +9,7 @@ ParticleSystem {
     sprites: [`qrc:/art/particles/orb-${tone}.svg`]
     rate: 12
     life: 1.8
-    particleSize: 56
+    particleSize: 84
     growth: 0.3
     speed: 190
     spread: 40

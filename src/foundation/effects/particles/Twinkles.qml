@@ -7,7 +7,7 @@ ParticleSystem {
     sprites: ["qrc:/art/particles/star.svg", "qrc:/art/particles/spark.svg"]
     rate: 12
     life: 1.5
-    particleSize: 64
+    particleSize: 88
     growth: 0.3
     speed: 90
     spread: 120

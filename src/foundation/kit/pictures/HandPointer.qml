@@ -7,7 +7,7 @@ Node {
     id: root
 
     // From 0, lifted, to 1, touching.
-    property real press: 0
+    property real press
 
     width: 160
     height: 160

@@ -24,7 +24,7 @@ Node {
         id: picture
         anchors.horizontalCenter: parent.horizontalCenter
         size: 220
-        sprite: "qrc:/icons/magnifying-glass-tilted-left.svg"
+        sprite: "qrc:/icons/thinking-face.svg"
     }
 
     Paragraph {

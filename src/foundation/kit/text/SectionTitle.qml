@@ -21,17 +21,18 @@ Node {
         color: Theme.saffron
     }
 
-    Repeater {
-        model: 2
+    ImageWidget {
+        id: ornament
+        anchors { right: caption.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: Math.max(0, Math.min(240, caption.x - Theme.gap))
+        height: 40
+        sprite: "qrc:/art/ornament.svg"
+    }
 
-        Icon {
-            required property int index
-
-            anchors.verticalCenter: root.verticalCenter
-            x: index === 0 ? caption.x - width - Theme.gap : caption.x + caption.width + Theme.gap
-            width: Math.max(0, Math.min(240, caption.x - Theme.gap))
-            height: 40
-            sprite: "qrc:/art/ornament.svg"
-        }
+    ImageWidget {
+        anchors { left: caption.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: ornament.width
+        height: ornament.height
+        sprite: ornament.sprite
     }
 }
