@@ -49,6 +49,12 @@ function(tessaron_module name module)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM tessaron_pch)
 
+    # AUTOMOC watches only the files that it knew at its last run, so it would miss a new header.
+    if(NOT "${sources}" STREQUAL "${TESSARON_SOURCES_OF_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(TESSARON_SOURCES_OF_${name} "${sources}" CACHE INTERNAL "")
+    endif()
+
     # The generated type registration includes each header by its bare name.
     set(folders ${sources})
     list(TRANSFORM folders REPLACE "/[^/]*$" "")

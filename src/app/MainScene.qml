@@ -8,9 +8,7 @@ import Tessaron.Match
 import Tessaron.Shop
 import Tessaron.Social
 
-Node {
-    anchors.fill: parent
-
+SceneBase {
     UIManager {
         uiSetting: UISettingsUi {}
         inGameTutorial: mainMenu.hints

@@ -1,6 +1,3 @@
 import QtQuick
-import Tessaron.Platform
 
-Node {
-    anchors.fill: parent
-}
+SceneBase {}

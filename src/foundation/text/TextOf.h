@@ -13,6 +13,8 @@ QString TextOf(const T& value) {
         return value ? "True" : "False";
     else if constexpr (std::is_integral_v<T>)
         return QString::number(value);
+    else if constexpr (std::is_same_v<T, float>) // Widened as it is, 0.1F would read 0.10000000149011612.
+        return TextOf(QString::number(value, 'g', std::numeric_limits<float>::digits10 + 1).toDouble());
     else if constexpr (std::is_floating_point_v<T>)
         return QString::number(value, 'f', QLocale::FloatingPointShortest);
     else if constexpr (NamedEnum<T>)
