@@ -81,7 +81,10 @@ TEST_F(AnimationTest, FallsSilentWhenKilledOrWithItsOwnerOrTarget) {
     Animate::MoveX(Named("kept"), 9, 1).SetOwner(owner.get()).OnComplete(unexpected);
     const Sequence suicidal = Animate::NewSequence(&scope);
     suicidal.AppendCallback([&] { suicidal.Kill(); }).AppendCallback(unexpected);
-    Animate::NewSequence(owner.get()).AppendInterval(0.5).AppendCallback([&] { owner.reset(); }).AppendCallback(unexpected);
+    Animate::NewSequence(owner.get())
+        .AppendInterval(0.5)
+        .AppendCallback([&] { owner.reset(); })
+        .AppendCallback(unexpected);
 
     Advance(0.25);
     delete Named("doomed");

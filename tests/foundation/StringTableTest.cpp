@@ -52,13 +52,16 @@ std::set<QString> PlaceholdersOf(const QString& text) {
 
 TEST(StringTableTest, HoldsEveryKeyThatTheSourcesUse) {
     // A literal that looks like a key, or any literal that is given to Localize or to a widget's key.
-    const QRegularExpression use(R"re("((?:ERROR|TITLE|MESSAGE)_[A-Z]+_\w+)"|(?:Localize\(|\b(?:key|\w+Key): )"([A-Z]\w+)")re");
+    const QRegularExpression use(
+        R"re("((?:ERROR|TITLE|MESSAGE)_[A-Z]+_\w+)"|(?:Localize\(|\b(?:key|\w+Key): )"([A-Z]\w+)")re");
     const QStringList defined = DefinedKeys().keys();
     int uses = 0;
     for (const auto& [name, text] : FilesIn("src", {"*.cpp", "*.h", "*.qml"})) {
         for (const QString& key : Captures(text, use)) {
             // One that ends in an underscore is completed at run time.
-            const auto fits = [&](const QString& known) { return key.endsWith('_') ? known.startsWith(key) : known == key; };
+            const auto fits = [&](const QString& known) {
+                return key.endsWith('_') ? known.startsWith(key) : known == key;
+            };
             EXPECT_TRUE(std::ranges::any_of(defined, fits)) << name << " uses the unknown key " << key;
             ++uses;
         }

@@ -16,7 +16,8 @@ TEST_F(TextTest, LocalizeFillsPlaceholdersOnceAndGivesNullForAnUnknownKey) {
     EXPECT_TRUE(LocalizationController::GetString("NO_SUCH_KEY", QStringList{"1"}).isNull());
 
     Platform::Localization::Get().SelectLocale(0);
-    EXPECT_EQ(Localize("MESSAGE_PROFILE_UNLOCK_AT_LEVEL", {{"Name", "{Level}"}, {"Level", TextOf(7)}}), "{Level} unlocks at level 7.");
+    EXPECT_EQ(Localize("MESSAGE_PROFILE_UNLOCK_AT_LEVEL", {{"Name", "{Level}"}, {"Level", TextOf(7)}}),
+              "{Level} unlocks at level 7.");
 }
 
 TEST_F(TextTest, ValuesAreWrittenInPlainNotation) {
@@ -27,8 +28,9 @@ TEST_F(TextTest, ValuesAreWrittenInPlainNotation) {
 }
 
 TEST_F(TextTest, MoneyIsGroupedInThrees) {
-    const std::pair<int, QString> cases[] = {{0, "0"},       {999, "999"},      {1000, "1,000"}, {123456, "123,456"},
-                                             {-123, "-123"}, {-1234, "-1,234"}, {1234567, "1,234,567"}};
+    const std::pair<int, QString> cases[] = {
+        {0, "0"},       {999, "999"},      {1000, "1,000"},       {123456, "123,456"},
+        {-123, "-123"}, {-1234, "-1,234"}, {1234567, "1,234,567"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Helpers::StringHelper::MoneyFormat(value), text);
 }
@@ -47,15 +49,20 @@ TEST_F(TextTest, NameChecksKnowEveryScript) {
 
 TEST_F(TextTest, Durations) {
     using namespace Helpers::TimeHelper;
-    const std::pair<int, QString> clocks[] = {{309, "05:09"}, {3599, "59:59"}, {3600, "01:00:00"}, {90061, "01:01:01"}, {-5, "00:00"}};
+    const std::pair<int, QString> clocks[] = {
+        {309, "05:09"}, {3599, "59:59"}, {3600, "01:00:00"}, {90061, "01:01:01"}, {-5, "00:00"}};
     for (const auto& [seconds, text] : clocks)
         EXPECT_EQ(GetTimeStyle(seconds), text);
 
     Platform::Localization::Get().SelectLocale(0);
     using enum TimeFormat;
-    const std::tuple<TimeFormat, QString, QString> formats[] = {
-        {DayHour, "1 d and 1 h", "1 d"}, {HourMinute, "25 h and 2 min", "25 h"}, {MinuteSecond, "1502 min and 5 s", "1502 min"},
-        {Second, "5 s", "5 s"}, {Minute, "1502 min", "1502 min"}, {Hour, "25 h", "25 h"}, {Day, "1 d", "1 d"}};
+    const std::tuple<TimeFormat, QString, QString> formats[] = {{DayHour, "1 d and 1 h", "1 d"},
+                                                                {HourMinute, "25 h and 2 min", "25 h"},
+                                                                {MinuteSecond, "1502 min and 5 s", "1502 min"},
+                                                                {Second, "5 s", "5 s"},
+                                                                {Minute, "1502 min", "1502 min"},
+                                                                {Hour, "25 h", "25 h"},
+                                                                {Day, "1 d", "1 d"}};
     for (const auto& [format, full, largest] : formats) {
         EXPECT_EQ(GetFormattedTimeString(90125, format, false), full);
         EXPECT_EQ(GetFormattedTimeString(90125, format, true), largest);

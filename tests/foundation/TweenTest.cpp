@@ -22,7 +22,9 @@ protected:
 TEST_F(TweenTest, LerpReportsRisingValuesAndEndsOnceOnTheTarget) {
     std::vector<double> steps;
     std::vector<double> endValues;
-    Tween::FloatLerp(0, 10, 1, true, [&](double value) { steps.push_back(value); }, [&](double value) { endValues.push_back(value); });
+    Tween::FloatLerp(
+        0, 10, 1, true, [&](double value) { steps.push_back(value); },
+        [&](double value) { endValues.push_back(value); });
     ASSERT_EQ(steps.size(), 1);
     Advance(2);
 

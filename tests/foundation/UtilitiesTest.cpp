@@ -49,7 +49,8 @@ TEST_F(UtilitiesTest, FailedDownloadsKeepTheOldPictureAndAlwaysHideTheIndicator)
     auto* picture = Named<Image>("picture");
     const auto download = [&](const HttpResponse& response) {
         platform.http.Answer([response](const Platform::HttpRequest&) { return response; });
-        return Utilities::TextureDownloaderExtensions::DownloadTextureAsync(picture, "https://pictures.test/a", Named("spinner"));
+        return Utilities::TextureDownloaderExtensions::DownloadTextureAsync(picture, "https://pictures.test/a",
+                                                                            Named("spinner"));
     };
 
     for (const auto& response : {HttpResponse::Reply(200, PngOfWidth(3)), HttpResponse::Reply(404, PngOfWidth(9)),
