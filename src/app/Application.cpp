@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include "accounts/profile/Profile.h"
+#include "foundation/loading/DataBase.h"
 #include "platform/core/Lifetime.h"
+#include "server/config/GameConfigs.h"
 
 namespace Tessaron {
 
@@ -11,9 +14,16 @@ std::vector<Scenes::Entry> SceneList() {
             {"TUTORIAL", QUrl("qrc:/qt/qml/Tessaron/App/TutorialScene.qml")}};
 }
 
+void FillDataBase() {
+    auto& dataBase = PerProcess<DataBase>();
+    dataBase.Profile = Profile::Instance();
+    dataBase.GameConfigs = GameConfigs::Instance();
+}
+
 } // namespace
 
 Application::Application(Stage& stage) : _scenes(stage, SceneList()) {
+    FillDataBase();
     _scenes.LoadNow("Main");
 }
 

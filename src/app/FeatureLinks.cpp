@@ -1,5 +1,7 @@
 #include "app/FeatureLinks.h"
 
+#include "accounts/profile/Profile.h"
+
 namespace Tessaron {
 
 void FeatureLinks::Connect(UI::UIManager&) {}
@@ -24,7 +26,9 @@ bool FeatureLinks::IsBoardCovered() const {
     return false;
 }
 
-void LiveSupportDesk::SendLog() {}
+void LiveSupportDesk::SendLog() {
+    Profile::Instance()->SendLog();
+}
 
 void LiveSupportDesk::OpenChat() {}
 

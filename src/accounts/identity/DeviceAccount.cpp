@@ -44,4 +44,12 @@ int DeviceAccount::Coins() const {
     return ProfileService::Instance()->GetCoins();
 }
 
+int DeviceAccount::Xp() const {
+    return ProfileService::Instance()->GetXp();
+}
+
+Task<> DeviceAccount::LoadSeasonInfo() {
+    co_await ProfileService::Instance()->GetSeasonInfo();
+}
+
 } // namespace Tessaron

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "foundation/core/PlayerIdentity.h"
+#include "server/SignedInPlayer.h"
 #include "server/auth/DeviceCredentials.h"
 
 namespace Tessaron {
 
 /// Tells the lower layers who the player is. It holds nothing, so it outlives every reset of the account services.
-class DeviceAccount : public PlayerIdentity, public Server::DeviceCredentials {
+class DeviceAccount : public PlayerIdentity, public Server::DeviceCredentials, public Server::SignedInPlayer {
 public:
     QString GetUuid() const override;
     QString GetPassword() const override;
@@ -18,6 +19,9 @@ public:
     int TotalCups() const override;
     int Level() const override;
     int Coins() const override;
+
+    int Xp() const override;
+    Task<> LoadSeasonInfo() override;
 };
 
 } // namespace Tessaron

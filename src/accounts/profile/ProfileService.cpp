@@ -2,6 +2,7 @@
 
 #include "accounts/identity/UserRegistrationService.h"
 #include "platform/core/Checked.h"
+#include "server/config/GameConfigs.h"
 
 namespace Tessaron::Service::Profile {
 
@@ -15,8 +16,8 @@ int ProfileService::UserId() const {
     return identity ? identity->userId : 0;
 }
 
-int ProfileService::GetUserLevel(int) const {
-    return 1;
+int ProfileService::GetUserLevel(int xp) const {
+    return 1 + GameConfigs::Instance()->GetLevel(xp);
 }
 
 Task<UserInfoDataModel> ProfileService::ReloadCurrentUserData() {

@@ -8,7 +8,7 @@ namespace Tessaron::UI {
 class UIManager;
 
 /// What the main hub needs from the features above it.
-class HubLinks : public Service<HubLinks> {
+class HubLinks : public ::Service<HubLinks> {
 public:
     /// Gives a new hub its catalogues and footer, and subscribes it to the errors of advertisements.
     virtual void Connect(UIManager& hub) = 0;

@@ -11,7 +11,7 @@ class ForceUpdatePopUp;
 class WebViewPopUp;
 
 /// What the hubs of the main scene and of the tutorial have in common. Code that runs in both scenes talks to this.
-class SceneHub : public Component, public Service<SceneHub> {
+class SceneHub : public Component, public ::Service<SceneHub> {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -34,14 +34,14 @@ public:
     virtual void HideBusyOverlay() = 0;
     virtual void ShowNoConnection() = 0;
     virtual bool IsNoConnectionShowing() const = 0;
-    void ShowForceUpdate() const { ForceUpdatePopUp.base->Show(); }
+    virtual void ShowForceUpdate() { ForceUpdatePopUp.base->Show(); }
 
     /// The three error dialogs. They give way to the no-connection page.
-    void NetworkError();
-    void UnavailableServer();
-    void ServerIsUpdating();
+    virtual void NetworkError();
+    virtual void UnavailableServer();
+    virtual void ServerIsUpdating();
 
-    void SendLogSuccessFully();
+    virtual void SendLogSuccessFully();
     void WrongAnswer(const QString& word);
     void CorrectAnswer(const QString& word);
 

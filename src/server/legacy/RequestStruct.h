@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+namespace Tessaron::Server {
+
+/// One legacy request, as a command describes it.
+struct RequestStruct {
+    /// Its name in the log and in analytics.
+    QString apiName;
+    /// The path below "/api".
+    QString url;
+    QString method;
+    bool isAuthRequired = true;
+    /// Sent even with a GET, and as "null" when there is none.
+    Json reqBody;
+    /// Sent in place of reqBody unless it is empty.
+    QString reqBodyString;
+};
+
+} // namespace Tessaron::Server
