@@ -1,11 +1,12 @@
 #pragma once
 
+#include "accounts/identity/DeviceAccount.h"
 #include "app/FeatureLinks.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tessaron {
 
-/// One run of the game on a stage. The platform's services must be installed for as long as it lives.
+/// One run of the game on a stage. The platform's services and the settings must be installed while it lives.
 class Application {
 public:
     /// Opens the main scene.
@@ -14,6 +15,7 @@ public:
 
 private:
     // The implementations of what the lower layers need from the higher ones.
+    DeviceAccount _deviceAccount;
     FeatureLinks _featureLinks;
     LiveSupportDesk _supportDesk;
 

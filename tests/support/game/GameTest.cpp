@@ -40,7 +40,7 @@ void GameTest::TearDown() {
     }
     scope.EndScope();
     Kill();
-    LoopTest::TearDown();
+    ServerTest::TearDown();
 }
 
 void GameTest::Launch() {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "foundation/ui/UIManager.h"
-#include "support/game/LogRecorder.h"
 #include "support/game/Player.h"
-#include "support/platform/FakePlatform.h"
-#include "support/platform/LoopTest.h"
+#include "support/game/ServerTest.h"
 
 class Stage;
 
@@ -13,7 +11,7 @@ class Application;
 }
 
 /// The real game, offscreen on a fake device. A failing test leaves a picture in the build folder's failures/.
-class GameTest : public LoopTest {
+class GameTest : public ServerTest {
 protected:
     GameTest();
     ~GameTest() override;
@@ -29,9 +27,6 @@ protected:
 
     /// Draws the screen, and saves it as NAME.png when TESSARON_PICTURES names a folder.
     QImage Picture(const QString& name);
-
-    FakePlatform platform;
-    LogRecorder log;
 
 private:
     std::unique_ptr<Stage> _stage;
