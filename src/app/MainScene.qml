@@ -66,6 +66,8 @@ SceneBase {
         challengeInfoPopUp: ChallengeInfoPopUpUi { parent: pages }
     }
 
+    GameManager {}
+
     Node {
         id: pages
         anchors.fill: parent

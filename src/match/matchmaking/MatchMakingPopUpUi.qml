@@ -1,11 +1,45 @@
 import QtQuick
+import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Match
 
 MatchMakingPopUp {
+    id: page
+
     anchors.fill: parent
 
     mAnimator: frame
+    mLeftPlayer: frame.rivalCard
+    mRightPlayer: frame.ownCard
+    mTipTxt: tip
+    timerImg: frame.timerRing
+    timerGo: frame.timer
+    dividerGo: frame.divider
 
-    PageFrame { id: frame }
+    VersusFrame {
+        id: frame
+        titleKey: page.rivalFound ? "TITLE_MATCHMAKING_FOUND" : "TITLE_MATCHMAKING_SEARCHING"
+        timerGlyph: page.rivalFound ? "tick" : "search"
+
+        Panel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: frame.footY + 20
+            width: 940
+            height: 230
+            tone: "well"
+            active: tip.text !== ""
+
+            Icon {
+                id: bulb
+                anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                sprite: "qrc:/icons/light-bulb.svg"
+            }
+
+            Paragraph {
+                id: tip
+                anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: bulb.width + 2 * Theme.gap }
+                fontSize: 40
+            }
+        }
+    }
 }

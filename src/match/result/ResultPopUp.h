@@ -1,12 +1,80 @@
 #pragma once
 
 #include "foundation/ui/PageManager.h"
+#include "match/result/PopUpRules.h"
+#include "match/result/ResultBalances.h"
+#include "match/result/ResultColumn.h"
+#include "match/result/ResultRewards.h"
 
 namespace Tessaron::UI {
 
+/// The page after every online match. The end states fill it while it is hidden: SetPlayers, for a match that never
+/// began CanceledGame, then SetData; and once the profile is reloaded, Show and SetMyNewResults.
 class ResultPopUp : public PageManager {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    using PlayersUI = ResultColumn;
+    using ResultsData = ResultRewards;
+    using CurrencyClass = ResultBalances;
+
+    struct PlayersData {
+        QString avatarName;
+        QString mName;
+        int mLevel = 0;
+    };
+
+    static constexpr auto LoseCountKey = "LoseCountKey";
+
+    SCENE_REF(Text, mTitleTxt)
+    SCENE_REF(Text, mGameIDTxt)
+    SCENE_REF(Button, mAddToFriendBtn)
+    SCENE_REF(Button, mHistroyBtn)
+    SCENE_REF(Button, mShowRivalInfo)
+    SCENE_REF(Tessaron::UI::ResultRewards, mResult)
+    /// The rival's column, and the player's own.
+    SCENE_REF(Tessaron::UI::ResultColumn, mLeftPlayer)
+    SCENE_REF(Tessaron::UI::ResultColumn, mRightPlayer)
+    SCENE_REF(Tessaron::UI::ResultBalances, mCurrency)
+    SCENE_REF(Node, mLeftShine)
+    SCENE_REF(Node, mRightShine)
+
+    void SetRivalID(const QString& id) { mRivalId = id; }
+    void SetPlayers(const PlayersData& right, const PlayersData& left, bool win, int gameId);
+    void CanceledGame();
+    void SetData(int cup, int coin, int xp);
+    void Show() override;
+    void SetMyNewResults();
+    void Hide() override;
+    /// Withholds the experience of a lost match from the next SetData.
+    void ExitGame() { mExitGame = true; }
+
+    RateUsPopUpRules rateUsPopUpRules;
+    RegisterPopUpRules registerPopRules;
+
+private:
+    void OnCreated() override;
+    QString Description(bool nothingGained) const;
+    void RevealBackButtonLater();
+    void GetDataFromServer();
+    void CalculateWinLoseCount();
+    void OfferHowToPlayVideo();
+    void AddToFriend();
+    Task<> YesAddToFriend();
+    Task<> ShowRivalInfo();
+    void History() const;
+    void BackToMainMenu();
+
+    QString mRivalId;
+    QString mRivalName;
+    bool mWin = false;
+    int mGameId = 0;
+    int xpCount = 0;
+    bool mExitGame = false;
+    bool unfinishedGame = false;
+    /// Runs each time the page hides, until it has cleared itself.
+    Action backToMenuAction;
 };
 
 } // namespace Tessaron::UI

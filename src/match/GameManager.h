@@ -1,0 +1,186 @@
+#pragma once
+
+#include "foundation/core/SceneSingleton.h"
+#include "match/ExitGamePopup.h"
+#include "match/RefreshBoardClass.h"
+#include "match/records/GameRunDto.h"
+#include "match/records/HudPlayerData.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneFields.h"
+#include "server/GameType.h"
+#include "server/config/ConfigRecords.h"
+#include "server/socket/CheckInternetConnectionClass.h"
+#include "server/socket/MatchHooks.h"
+#include "server/socket/SocketMessages.h"
+
+#include <deque>
+
+namespace Tessaron {
+
+namespace GameCore {
+struct GameData;
+}
+namespace InGame::Controller {
+class BoardController;
+}
+namespace Manager {
+class GameState;
+}
+namespace UI {
+class HudPage;
+}
+
+/// The match controller of the main scene. It holds the run and the state, hands the player's actions and the socket's
+/// messages to that state, and keeps the connection alive. There is none in the tutorial scene.
+class GameManager : public Component, public SceneSingleton<GameManager>, public Server::Socket::MatchHooks {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Cells = std::vector<int>;
+
+    SCENE_VALUE(int, pollSeconds, 1)
+    SCENE_VALUE(int, connectionTestSeconds, 1)
+
+    /// Called once per loading.
+    void AfterLoadComplete();
+
+    // Preparing a match, in this order
+
+    void SetGameData(const GameCore::GameRunDto& run, Tessaron::GameType type);
+    void SetPlayerData(const UI::HudPlayerData& rival);
+    /// The run that lists both players.
+    void SetGameDto(const GameCore::GameRunDto& run) { CurrentGameRunDto = run; }
+    void SetRivalUserId(int userId) { rivalUserId = userId; }
+    void StartGame();
+    /// StartGame in the next frame.
+    void QueueStartGame();
+    /// Leaves the match: closes the socket and resets the in-match screen.
+    void ResetData();
+
+    // The player's actions. The paid ones raise an InsufficientCoinException, the shield also a LimitExceededException.
+
+    void GetHint();
+    void ResetTimer();
+    void DefenceCastle();
+    void TimeOut();
+    void MoveConfirm(const Cells& cells);
+    void MoveProgress(const Cells& cells);
+    void RemoveAllAnswers(const Cells& cells);
+    void SendEmoji(const QString& code);
+    void GiveUp();
+
+    // Questions. All of them can be asked between matches too.
+
+    bool BlockTile() const;
+    bool TimerBlocked() const;
+    bool IsPlayerTurn() const;
+    bool ImPlayer2() const;
+    /// The own entry of the current run; an Error when there is none.
+    const GameCore::PlayerData& OwnPlayer() const { return CurrentGameRunDto.GetPlayerByUserId(playerUserId); }
+    /// How many cells the last move won for the player, and how many it took from the rival.
+    int GetExpansionCount() const;
+    int GetInvasionCount() const;
+    /// Whether the current state is a State.
+    template <class State>
+    bool IsIn() const {
+        return dynamic_cast<const State*>(gameState.get()) != nullptr;
+    }
+
+    // For the states
+
+    void SetState(std::shared_ptr<Manager::GameState> state);
+    static UI::HudPage* Hud();
+    static InGame::Controller::BoardController* BoardController();
+    void SwapTurn();
+    void SetCurrencies(bool firstTime);
+    void SetHintPrice();
+    void SetTimerPrice();
+    void SetShieldPrice();
+    /// Lowers CurrentCoin by every purchase of the current run that it does not reflect yet.
+    void SpendCoinsOnNewPurchases();
+    void PoorConnection(bool poor) override;
+    void ResetHUD();
+    void Shake();
+
+    // The socket
+
+    /// A move of the current run.
+    MoveDto Move(Cells indices = {}, bool ai = false) const;
+    /// Messages go out one at a time, each when something has arrived since the last.
+    void SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory = false,
+                         const QString& itemCode = {});
+    /// The same, but a closed socket raises a SocketConnectionException.
+    void SendCommandOnSocket(const QString& type, const MoveDto& move, bool includeHistory = false);
+    void FetchDataControl();
+    void RefreshBoard() { FetchDataControl(); }
+    void ForceRefresh();
+    void OnReceivedMessageFromWebSocket(const Json& table);
+    bool CanRetrySocket() const override;
+    void SetGameMode(GameMode mode);
+    /// The socket has reopened, and the snapshot that tells what was missed has yet to arrive.
+    bool IsCatchingUp() const { return _catchingUp; }
+
+    int playerUserId = 0;
+    int rivalUserId = 0;
+    GameMode mGameMode = GameMode::API;
+    Tessaron::GameType GameType = Tessaron::GameType::Normal;
+    Config::Model::GameConfigData GameConfigData;
+    /// The profile's coins when the match was prepared, less what has been bought since.
+    int CurrentCoin = 0;
+    int HintPrice = 0;
+    int ResetTimerPrice = 0;
+    int ShieldPrice = 0;
+    UI::HudPlayerData rivalInfo;
+    GameCore::GameRunDto CurrentGameRunDto;
+    /// The run as it was just before the move index last advanced.
+    GameCore::GameRunDto lastGameRunDto;
+    /// Seconds that the rival's timer gets on top on this device.
+    double clientsOffset = 0;
+    bool socketInProcess = false;
+    bool socketIsLostConnection = false;
+    RefreshBoardClass refreshBoardData{this};
+    Tessaron::ExitGamePopup ExitGamePopup{this};
+
+private:
+    struct Outgoing {
+        QString type;
+        MoveDto move;
+        bool includeHistory = false;
+        QString itemCode;
+    };
+
+    void OnCreated() override;
+    void Update() override;
+    void OnBackKey();
+    bool IsLive() const;
+    /// A copy, because a state may have itself replaced in the middle of a call.
+    std::shared_ptr<Manager::GameState> State() const { return gameState; }
+
+    void SendNext();
+    bool Adopt(GameCore::GameData& message);
+    void Deliver(const GameCore::GameData& message);
+
+    Task<> ConnectingToSocket();
+    Task<> OpenFirstConnection();
+    void CheckSocket();
+    Task<> Reconnect();
+    Task<> RefreshBehindLoadingMark();
+    void OnSocketOpened() override;
+    void OnSocketRetrying() override;
+    bool RetriesAfterClose() const override { return true; }
+    void EndConnection();
+
+    std::shared_ptr<Manager::GameState> gameState;
+    CheckInternetConnectionClass checkInternetConnection;
+    /// Game time of the last reconnect check.
+    double lastCheck = 0;
+    std::deque<Outgoing> _outbox;
+    bool _catchingUp = false;
+    /// The purchase counts that CurrentCoin reflects.
+    GameCore::PlayerData _paidFor;
+    /// Owns the waits of one match, so that none of them reaches into the next.
+    Scope _match;
+};
+
+} // namespace Tessaron

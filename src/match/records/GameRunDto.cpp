@@ -1,0 +1,33 @@
+#include "match/records/GameRunDto.h"
+
+namespace Tessaron::GameCore {
+
+const PlayerData* GameRunDto::FindPlayer(int userId) const {
+    const auto player = std::ranges::find(players, userId, &PlayerData::userId);
+    return player == players.end() ? nullptr : &*player;
+}
+
+const PlayerData& GameRunDto::GetPlayerByUserId(int userId) const {
+    if (const PlayerData* player = FindPlayer(userId))
+        return *player;
+    throw Error(QString(" GetPlayerByUserId | player with %1 id doesnt exist ").arg(userId));
+}
+
+int GameRunDto::GetUserIndex(int userId) const {
+    if (const PlayerData* player = FindPlayer(userId))
+        return player->SideIndex();
+    throw Error(QString(" GetUserIndex| player with %1 id doesnt exist ").arg(userId));
+}
+
+int GameRunDto::GetWhoIsTurn() const {
+    const auto player = std::ranges::find(players, true, &PlayerData::turn);
+    if (player == players.end())
+        throw Error("i dont know who is turn ");
+    return player->SideIndex();
+}
+
+int GameRunDto::GetNumberOfTile(int side) const {
+    return static_cast<int>(std::ranges::count(clientState, QString::number(side)));
+}
+
+} // namespace Tessaron::GameCore
