@@ -129,7 +129,7 @@ std::vector<Product> MakeCatalogue() {
         Award(503, "AWARD_LEAGUE_3", "cup-bronze", "نفر سوم لیگ", true),
         Award(504, "AWARD_CHALLENGE", "cup-turquoise", "جام چالش"),
         Award(505, "AWARD_SUPPORTER", "cup-ruby", "جام حامی"),
-        // Its picture shows these contents and this price.
+        // Its picture shows these contents and this price. The client cannot apply an award as a part.
         {.id = 601,
          .code = "OFFER_STARTER",
          .tags = {"offer"},
@@ -139,7 +139,7 @@ std::vector<Product> MakeCatalogue() {
          .picture = "offer",
          .tomanPrice = 39000,
          .purchaseLimit = 1,
-         .components = {"COINS_2000", "AVATAR_24", "ENERGY_HALF_HOUR", "AWARD_SUPPORTER"}},
+         .components = {"COINS_2000", "AVATAR_24", "ENERGY_HALF_HOUR", "EMOJI_16"}},
     };
     // The tutorial takes an emoji's product id for its index among the app's pictures.
     AddCosmetics(products, "EMOJI", 0, Emoji, "ایموجی");
