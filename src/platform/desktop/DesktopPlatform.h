@@ -8,10 +8,12 @@
 namespace Platform {
 
 struct DesktopOptions {
+    static constexpr const char* DefaultProfile = "default";
+
     /// Holds one folder per profile. Empty for the user's usual place for application data.
     QString dataFolder;
     /// Each profile is a device of its own, with its own preferences and credentials.
-    QString profile = "default";
+    QString profile = DefaultProfile;
     /// In PEM form; trusted besides the system's authorities.
     QByteArray trustedCertificate;
     bool isEditor = false;

@@ -8,7 +8,8 @@
 namespace {
 
 bool IsEnvironmentNoise(const QString& message) {
-    return message.contains("XDG_RUNTIME_DIR") || message.contains("This plugin does not support");
+    return message.contains("XDG_RUNTIME_DIR") || message.contains("This plugin does not support") ||
+           message.startsWith("QWebEngine") || message.contains("No suitable graphics backend");
 }
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Platform
 
 // A rocket flies from the city to the stars, through three captions.
 AdSheet {
@@ -28,7 +29,7 @@ AdSheet {
             required property int index
             readonly property real nearness: 1 + index % 3
 
-            x: index * 397 % 1020
+            x: (index * index * 137 + index * 397) % 1020
             y: (index * 733 + ad.time * 110 * nearness) % (ad.height + 80) - 80
             width: 18 * nearness + 8
             height: width

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Platform
 
 Button {
     id: button

@@ -1,5 +1,6 @@
 import QtQuick
 import QtWebEngine
+import Tessaron.Platform
 
 // Built on first use only: the import starts the browser engine, which costs time and memory.
 WebFrame {
@@ -34,6 +35,8 @@ WebFrame {
 
         anchors.fill: parent
         backgroundColor: "transparent"
+        // So that they reach the handler below, which refuses and reports them.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
         onLoadingChanged: load => {
             if (load.status === WebEngineLoadingInfo.LoadStartedStatus)
@@ -46,7 +49,8 @@ WebFrame {
                 frame.loadFailed(load.errorString)
         }
         onNavigationRequested: request => {
-            if (request.isMainFrame && !frame.isWebPage(request.url)) {
+            const isInnerContent = !request.isMainFrame && /^(about|blob|data):/.test(request.url.toString())
+            if (!isInnerContent && !frame.isWebPage(request.url)) {
                 request.reject()
                 frame.navigationRefused(request.url)
             }
