@@ -1,0 +1,83 @@
+#include "accounts/identity/UserRegistrationService.h"
+
+#include "support/game/ServerTest.h"
+
+using namespace ServiceApi::Exceptions;
+using Tessaron::Service::Profile::UserRegistrationService;
+
+namespace {
+
+constexpr auto Phone = "09120000001";
+
+class Registration : public ServerTest {
+protected:
+    static UserRegistrationService& Device() { return *UserRegistrationService::Instance(); }
+};
+
+TEST_F(Registration, AFreshInstallHasNoUserUntilOneIsReallyCreated) {
+    EXPECT_FALSE(Await(Device().UserExists()));
+    EXPECT_EQ(wire.Count(), 0);
+
+    wire.Once("/api/users").Reply(200, "{}");
+    EXPECT_THROW(Await(Device().CreateUser()), Error);
+    wire.Once("/api/users").DropAnswer();
+    EXPECT_THROW(Await(Device().CreateUser()), Error);
+    EXPECT_FALSE(Await(Device().UserExists()));
+
+    Await(Device().CreateUser());
+    UserRegistrationService::Reset();
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(server.PlayerIds().size(), 1);
+    EXPECT_EQ(platform.preferences.GetString("USER_DATA"),
+              QString(R"({"userId":%1,"uuid":"%2"})").arg(Me().id).arg(Me().uuid));
+    EXPECT_FALSE(platform.preferences.HasKey("PASSWORD"));
+}
+
+TEST_F(Registration, AnInstallWithOnlyAUuidGetsANewAccount) {
+    platform.preferences.SetString("UUID", "old");
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(Device().GetUuid(), Me().uuid);
+}
+
+TEST_F(Registration, AnInstallWithAPhoneNumberProvesItselfWithItsOldPassword) {
+    platform.preferences.SetString("PhoneNumberKEY", Phone);
+    platform.preferences.SetString("PASSWORD", "old&secret");
+    wire.Once("/verified-user").Reply(200, R"({"userId":7,"uuid":"seven"})");
+
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(wire.Last("/verified-user").url.section('?', 1), "phoneNumber=09120000001&code=old%26secret");
+    EXPECT_EQ(Device().GetPassword(), settings.defaultPassword);
+    EXPECT_FALSE(platform.preferences.HasKey("PASSWORD"));
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST_F(Registration, ARefusedMigrationMeansNoUserButAnOutageDoesNot) {
+    AddPlayer().phone = Phone;
+    platform.preferences.SetString("PhoneNumberKEY", Phone);
+    EXPECT_FALSE(Await(Device().UserExists()));
+
+    wire.Once("/verified-user").Reply(503);
+    EXPECT_THROW(Await(Device().UserExists()), HttpServerErrorException);
+    wire.GoOffline();
+    EXPECT_THROW(Await(Device().UserExists()), Error);
+}
+
+TEST_F(Registration, RestoringReplacesTheIdentityAndDropsItsTokens) {
+    const int ownId = SignIn();
+    DevServer::Account& other = AddPlayer();
+    other.phone = Phone;
+    const QString trackingCode = Device().GetTrackingCode();
+
+    Await(Device().SendCodeToVerifiedUser(Phone));
+    EXPECT_THROW(Await(Device().RestoreUser(Phone, "none")), BadRequestException);
+    EXPECT_EQ(Me().id, ownId);
+
+    Await(Device().RestoreUser(Phone, LastCode()));
+    EXPECT_EQ(Me().id, other.id);
+    EXPECT_EQ(Device().GetUuid(), other.uuid);
+    EXPECT_EQ(Device().GetTrackingCode(), trackingCode);
+    EXPECT_FALSE(platform.protectedStorage.HasKey("AccessTokenKey"));
+    EXPECT_FALSE(platform.protectedStorage.HasKey("RefreshTokenKey"));
+}
+
+} // namespace
