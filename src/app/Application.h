@@ -2,6 +2,7 @@
 
 #include "accounts/identity/DeviceAccount.h"
 #include "app/FeatureLinks.h"
+#include "home/cosmetics/CatalogueLinks.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tessaron {
@@ -16,6 +17,7 @@ public:
 private:
     // The implementations of what the lower layers need from the higher ones.
     DeviceAccount _deviceAccount;
+    CatalogueLinks _catalogueLinks;
     FeatureLinks _featureLinks;
     LiveSupportDesk _supportDesk;
 

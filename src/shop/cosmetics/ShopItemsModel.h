@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shop/store/ProductData.h"
+
+/// A product of the store that the player may own.
+struct ShopItemsModel : Tessaron::Server::Model::ProductData {
+    bool bought = false;
+
+    void SetBought(bool owned) { bought = owned; }
+    /// Free items are the player's from their unlock level on.
+    bool IsFree() const { return prices.empty(); }
+};
