@@ -1,12 +1,17 @@
 #pragma once
 
-#include "foundation/ui/PageManager.h"
+#include "accounts/pages/phone/NumberEntryPage.h"
 
 namespace Tessaron::UI {
 
-class PhoneNumberPopUp : public PageManager {
+/// Registers a number for the signed-in account. A number that another account holds leads to restoring that one.
+class PhoneNumberPopUp : public NumberEntryPage {
     Q_OBJECT
     QML_ELEMENT
+
+private:
+    Task<> RequestCode(QString number) override;
+    void GoBack() override { LeaveForProfile(); }
 };
 
 } // namespace Tessaron::UI

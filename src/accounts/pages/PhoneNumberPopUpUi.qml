@@ -5,7 +5,15 @@ import Tessaron.Accounts
 PhoneNumberPopUp {
     anchors.fill: parent
 
-    mAnimator: frame
+    mAnimator: form
+    backBtn: form.backButton
+    inputField: form.field
+    acceptBtn: form.acceptButton
+    errorTxt: form.error
 
-    PageFrame { id: frame }
+    NumberForm {
+        id: form
+        titleKey: "TITLE_ACCOUNT_REGISTER"
+        promptKey: "MESSAGE_ACCOUNT_WHY_REGISTER"
+    }
 }
