@@ -4,6 +4,8 @@
 #include "foundation/loading/DataBase.h"
 #include "platform/core/Lifetime.h"
 #include "server/config/GameConfigs.h"
+#include "shop/payment/StoreVariables.h"
+#include "social/road/LeagueRefrences.h"
 
 namespace Tessaron {
 
@@ -18,6 +20,8 @@ void FillDataBase() {
     auto& dataBase = PerProcess<DataBase>();
     dataBase.Profile = Profile::Instance();
     dataBase.GameConfigs = GameConfigs::Instance();
+    dataBase.LeagueRefrences = LeagueRefrences::Instance();
+    dataBase.storeVariables = StoreVariables::Instance();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "accounts/identity/DeviceAccount.h"
 #include "app/FeatureLinks.h"
 #include "home/cosmetics/CatalogueLinks.h"
+#include "app/LiveSupportDesk.h"
+#include "app/LoadingChain.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tessaron {
@@ -20,6 +22,7 @@ private:
     CatalogueLinks _catalogueLinks;
     FeatureLinks _featureLinks;
     LiveSupportDesk _supportDesk;
+    LoadingChain _loadingChain;
 
     Scenes _scenes;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "foundation/ui/HubLinks.h"
-#include "foundation/ui/SupportDesk.h"
 
 namespace Tessaron {
 
+/// The hub's way up to the main menu and the match.
 class FeatureLinks : public UI::HubLinks {
 public:
     void Connect(UI::UIManager& hub) override;
@@ -16,12 +16,6 @@ public:
     void OnNextProfileTap(Action action) override;
     void ShowShareHint() override;
     bool IsBoardCovered() const override;
-};
-
-class LiveSupportDesk : public SupportDesk {
-public:
-    void SendLog() override;
-    void OpenChat() override;
 };
 
 } // namespace Tessaron

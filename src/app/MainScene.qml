@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Accounts
+import Tessaron.App
 import Tessaron.Challenges
 import Tessaron.Home
 import Tessaron.Match
@@ -9,11 +10,12 @@ import Tessaron.Shop
 import Tessaron.Social
 
 SceneBase {
+    Initializer {}
+
     UIManager {
         uiSetting: UISettingsUi {}
         inGameTutorial: mainMenu.hints
         mainMenuPage: mainMenu
-        profilePage: mainMenu.profileTab
 
         popUp: PopUpControllerUi { parent: pages }
         gameMessagePopUp: GameMessagePopUpUi { parent: pages }
@@ -26,8 +28,8 @@ SceneBase {
         createOrRestoreUserPopUp: CreateOrRestoreUserPopUpUi { parent: pages }
 
         splashPage: SplashPageUi { parent: pages }
-        mSettingPopUp: SettingPopUpUi { parent: pages }
-        mInfoPopUp: HintPopUpUi { parent: pages }
+        mSettingPopUp: SettingPopUpUi { id: settings; parent: pages }
+        mInfoPopUp: HintPopUpUi { id: info; parent: pages }
         avatarsPopUp: AvatarsPopUpUi { parent: pages }
         gameRulesPopUp: GameRulesPopUpUi { parent: pages }
         vpnPopUp: VPNPopUpUi { parent: pages }
@@ -55,7 +57,7 @@ SceneBase {
         gameHistoryPopUp: GameHistoryPopUpUi { parent: pages }
         endSeasonPopUp: EndSeasonPopUpUi { parent: pages }
 
-        freeCoinPopUp: FreeCoinPopUpUi { parent: pages }
+        freeCoinPopUp: FreeCoinPopUpUi { id: freeCoins; parent: pages }
         dailyRewardPopUp: DailyRewardPopUpUi { parent: pages }
         levelUpPopUp: LevelUpPopUpUi { parent: pages }
         buyItemPopUp: BuyItemPopUpUi { parent: pages }
@@ -72,7 +74,14 @@ SceneBase {
         id: pages
         anchors.fill: parent
 
-        MainMenuPageUi { id: mainMenu }
+        MainMenuPageUi {
+            id: mainMenu
+            instagram: freeCoins.instagramEntry
+            telegram: freeCoins.telegramEntry
+            settingEntries: settings.iranEntries
+            gameRulesAparat: info.videoEntry
+        }
+
         ParticleManagerUi {}
         EffectManagerUi {}
     }

@@ -10,6 +10,7 @@ Node {
     anchors.fill: parent
 
     Console {}
+    GameSceneManager {}
     LogConfiguration {}
     LogReader {}
     LocalizationController {}

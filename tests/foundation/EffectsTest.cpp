@@ -9,7 +9,7 @@ namespace {
 
 class EffectsTest : public GameTest {
 protected:
-    void SetUp() override { Launch(); }
+    void SetUp() override { LaunchEmpty(); }
 
     static EffectManager& FlyIns() { return *EffectManager::Instance(); }
     static ParticleManager& Particles() { return *ParticleManager::Instance(); }

@@ -9,7 +9,7 @@ protected:
     /// Shows a piece of the kit in the middle of the screen, above the game.
     template <class T>
     std::unique_ptr<T> Show(const QByteArray& piece) {
-        Launch();
+        LaunchEmpty();
         QQmlComponent source(&Stage::Get().Engine());
         source.setData("import QtQuick; import Tessaron.Foundation; " + piece, {});
         std::unique_ptr<T> item(Instantiate<T>(&source, &Stage::Get().Overlay()));

@@ -10,7 +10,7 @@ namespace {
 
 class PagesTest : public GameTest {
 protected:
-    void SetUp() override { Launch(); }
+    void SetUp() override { LaunchEmpty(); }
 
     /// A page that only shows and hides.
     static PageManager& PlainPage() { return *Hub().ForceUpdatePopUp.base; }

@@ -11,7 +11,7 @@ namespace {
 using PicturesTest = GameTest;
 
 TEST_F(PicturesTest, MedalsAreChosenByKindTierAndState) {
-    Launch();
+    LaunchEmpty();
     const UISettings& theme = *Hub().UiSetting;
     EXPECT_EQ(theme.GetAchievmentSpr(HonorsType::TotalWin, 0), "qrc:/medals/win-1-active.svg");
     EXPECT_EQ(theme.GetAchievmentSpr(HonorsType::RareWord, 7), "qrc:/medals/word-3-active.svg");

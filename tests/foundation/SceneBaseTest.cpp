@@ -9,7 +9,7 @@ using SceneBaseTest = GameTest;
 
 TEST_F(SceneBaseTest, EverySceneSelectsPersianAndKeepsASupportLog) {
     Log::Close();
-    Launch();
+    LaunchEmpty();
     for (const char* scene : {"TUTORIAL", "Main"}) {
         Scenes::Get().Load(scene);
         Step();

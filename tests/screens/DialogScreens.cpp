@@ -5,7 +5,7 @@ namespace {
 using DialogScreens = GameTest;
 
 TEST_F(DialogScreens, DialogsAndMessages) {
-    Launch();
+    LaunchEmpty();
 
     Hub().NetworkError();
     Advance(1);

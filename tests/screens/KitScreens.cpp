@@ -8,7 +8,7 @@ namespace {
 using KitScreens = GameTest;
 
 TEST_F(KitScreens, Gallery) {
-    Launch();
+    LaunchEmpty();
     QQmlComponent source(&Stage::Get().Engine(), TESSARON_SOURCE_DIR "/tests/screens/KitGallery.qml");
     const std::unique_ptr<Node> gallery(Instantiate<Node>(&source, &Stage::Get().Canvas()));
     Advance(0.5);
@@ -22,7 +22,7 @@ TEST_F(KitScreens, Gallery) {
 }
 
 TEST_F(KitScreens, Effects) {
-    Launch();
+    LaunchEmpty();
     const auto& particles = *Tessaron::ParticleManager::Instance();
     const auto show = [&](const QString& name, double seconds, const std::vector<ParticleSystem*>& effects) {
         for (ParticleSystem* effect : effects) {

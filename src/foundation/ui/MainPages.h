@@ -38,7 +38,6 @@ class MatchMakingPopUp;
 class NetworkConnectionPopUp;
 class NewsPopUp;
 class PhoneNumberPopUp;
-class ProfilePage;
 class RateUsPopUp;
 class RenamePopUp;
 class ResultPopUp;
@@ -60,7 +59,6 @@ public:
     SCENE_PAGE(UI::MainMenuPage, mainMenuPage, mainMenuPage)
     SCENE_PAGE(UI::SplashPage, SplashPage, splashPage)
     SCENE_PAGE(UI::LeaguePage, LeaguePage, leaguePage)
-    SCENE_PAGE(UI::ProfilePage, ProfilePage, profilePage)
     SCENE_PAGE(UI::HistoryPopUp, HistoryPopUp, historyPopUp)
     SCENE_PAGE(UI::WarningPopUp, WarningPopUp, warningPopUp)
     SCENE_PAGE(UI::ResultPopUp, ResultPopUp, resultPopUp)

@@ -7,10 +7,7 @@ namespace Tessaron::UI {
 
 void PopUpController::OnCreated() {
     PageManager::OnCreated();
-    SetAnswer(mSendLogBtn, [] {
-        SupportDesk::Get().SendLog();
-        SupportDesk::Get().OpenChat();
-    });
+    Bind(mSendLogBtn, [] { SupportDesk::Get().AskForHelp(); });
 }
 
 void PopUpController::Show(const QString& message, Action yes, Action cancel, const QString& yesCaption,

@@ -12,6 +12,7 @@ class EmojiesRefrence;
 namespace Tessaron::UI {
 
 class FooterHandler;
+class ProfilePage;
 
 enum class PopUpType { RateUs, Register, LevelUp, Achievment, Events, Medals, EndSeason };
 
@@ -32,6 +33,7 @@ public:
     ::AvatarsRefrence* AvatarsRefrence = nullptr;
     ::EmojiesRefrence* EmojiesRefrence = nullptr;
     FooterHandler* mFooter = nullptr;
+    UI::ProfilePage* ProfilePage = nullptr;
     /// The page that was shown last.
     PageManager* CurrentPage = nullptr;
 

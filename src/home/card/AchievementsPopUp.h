@@ -14,6 +14,7 @@ class AchievementsPopUp : public PageManager {
 public:
     void ShowMe(TabType /*tab*/) {}
     void ShowByData(const Server::UserInfoDataModel& /*player*/, const QString& /*source*/) {}
+    void CheckForNotification();
 };
 
 } // namespace Tessaron::UI

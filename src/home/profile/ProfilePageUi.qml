@@ -1,11 +1,18 @@
 import QtQuick
+import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Home
 
 ProfilePage {
-    anchors.fill: parent
+    // The main menu switches it off outside Iran.
+    readonly property alias registerEntry: register
 
-    mAnimator: frame
+    body: view
 
-    PageFrame { id: frame }
+    Node {
+        id: view
+        anchors.fill: parent
+
+        Node { id: register }
+    }
 }

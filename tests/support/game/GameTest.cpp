@@ -48,6 +48,40 @@ void GameTest::Launch() {
     Step();
 }
 
+void GameTest::LaunchToMenu() {
+    using Tessaron::UI::UIManager;
+    for (const char* hint :
+         {UIManager::FriendsTutorialShown, UIManager::LeagueTutorialShown, UIManager::LevelUpTutorialShown})
+        platform.preferences.SetString(hint, hint);
+    Launch();
+    AwaitMenu();
+}
+
+void GameTest::LaunchEmpty() {
+    wire.Always("/api/users").Hang();
+    Launch();
+}
+
+void GameTest::AwaitMenu() {
+    const auto menuShows = [] {
+        const auto* hub = Tessaron::UI::UIManager::Instance();
+        return hub && hub->mainMenuPage.IsShowing() && !hub->SplashPage.IsShowing();
+    };
+    // A scene load that was just asked for comes first.
+    Step();
+    if (!AdvanceUntil(menuShows))
+        throw std::runtime_error(("No main menu. On screen: " + Player::SeenTexts().join(" | ")).toStdString());
+}
+
+Tessaron::UI::MainMenuPage& GameTest::Menu() {
+    return *Hub().mainMenuPage.get();
+}
+
+void GameTest::OpenTab(const Tessaron::UI::MenuCategory* tab) {
+    Player::Tap(tab->btn);
+    Advance(1);
+}
+
 void GameTest::Kill() {
     _application.reset();
 }
