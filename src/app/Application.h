@@ -2,9 +2,9 @@
 
 #include "accounts/identity/DeviceAccount.h"
 #include "app/FeatureLinks.h"
-#include "home/cosmetics/CatalogueLinks.h"
 #include "app/LiveSupportDesk.h"
 #include "app/LoadingChain.h"
+#include "home/cosmetics/CatalogueLinks.h"
 #include "platform/scene/Scenes.h"
 
 namespace Tessaron {

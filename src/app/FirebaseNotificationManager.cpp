@@ -25,7 +25,8 @@ FirebaseNotificationManager::FirebaseNotificationManager() {
 
 Task<> FirebaseNotificationManager::CheckDependencies() {
     try {
-        if (const auto status = co_await Push::Get().CheckAndFixDependencies(); status == Platform::PushStatus::Available)
+        if (const auto status = co_await Push::Get().CheckAndFixDependencies();
+            status == Platform::PushStatus::Available)
             SetUp();
         else
             Log::Error(UnresolvedDependencies, Platform::NameOf(status));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/ui/PageManager.h"
 #include "foundation/pools/PoolManager.h"
+#include "foundation/ui/PageManager.h"
 #include "platform/widgets/ScrollView.h"
 
 namespace Tessaron::UI {
