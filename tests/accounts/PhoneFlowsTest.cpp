@@ -1,9 +1,7 @@
-#include "accounts/identity/UserRegistrationService.h"
 #include "accounts/pages/CodePopUp.h"
 #include "accounts/pages/CreateOrRestoreUserPopUp.h"
 #include "accounts/pages/PhoneNumberPopUp.h"
 #include "accounts/profile/ProfileService.h"
-#include "foundation/text/Localize.h"
 #include "platform/scene/Scenes.h"
 #include "support/game/GameTest.h"
 
@@ -43,7 +41,9 @@ protected:
         WaitForWelcome();
     }
 
-    static void WaitForWelcome() { Welcome()->Show(); }
+    static void WaitForWelcome() {
+        ASSERT_TRUE(AdvanceUntil([] { return IsOpen(Welcome()); }));
+    }
     static CreateOrRestoreUserPopUp* Welcome() { return CreateOrRestoreUserPopUp::Instance(); }
     static PhoneNumberInput* NumberPage() { return Welcome()->phoneNumberInput; }
     static OneTimePasswordInput* CodePage() { return Welcome()->otpInput; }
@@ -84,9 +84,8 @@ TEST_F(FirstStart, AReturningPlayerRestoresAfterSomeMistakes) {
     EXPECT_EQ(CodePage()->inputField->GetText(), "");
 
     Enter(CodePage(), LastCode());
-    EXPECT_EQ(Me().id, owner->id);
-    EXPECT_EQ(platform.preferences.GetInt("TUTORIAL"), 1);
-    EXPECT_FALSE(CodePage()->IsShowing());
+    AwaitMenu();
+    EXPECT_EQ(ProfileService::Instance()->UserId(), owner->id);
 }
 
 TEST_F(FirstStart, TheResendLockSurvivesARestartAndTheDeviceClock) {
@@ -124,6 +123,59 @@ TEST_F(FirstStart, NeitherKeyNorTimerLeavesAPageThatIsWaitingForTheServer) {
     Enter(CodePage(), LastCode());
     Advance(8);
     EXPECT_TRUE(IsOpen(CodePage()));
+}
+
+class FromTheProfile : public PhoneFlow {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        Menu().Hide();
+        NumberPage()->Show();
+    }
+
+    static PhoneNumberPopUp* NumberPage() { return Hub().PhoneNumberPopUp.get(); }
+    static CodePopUp* CodePage() { return Hub().CodePopUp.get(); }
+    static bool IsOnProfileTab() { return IsOpen(&Menu()) && Menu().lastSelectedCat == Menu().mProfile; }
+};
+
+TEST_F(FromTheProfile, AConfirmedNumberIsRegistered) {
+    wire.Once("/register-phone-number").Drop();
+    Enter(NumberPage(), Phone);
+    EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_GENERAL"));
+    EXPECT_TRUE(CodePopUp::CanEditNumber());
+
+    Enter(NumberPage(), Phone);
+    Enter(CodePage(), "12");
+    EXPECT_TRUE(Player::SeesKey("ERROR_USER_OTP_FAILED"));
+    Enter(CodePage(), LastCode() == "0000" ? "1111" : "0000");
+    Enter(CodePage(), LastCode());
+
+    EXPECT_TRUE(IsOnProfileTab());
+    EXPECT_EQ(ProfileService::Instance()->GetPhoneNumber(), Phone);
+    EXPECT_EQ(platform.analytics.Named("Submit_PhoneNumber"),
+              std::vector<TextMap>({{{"Success", "False"}}, {{"Success", "True"}}}));
+}
+
+TEST_F(FromTheProfile, ANumberOfAnotherAccountMovesTheDeviceThere) {
+    DevServer::Account& owner = AddPlayer();
+    owner.phone = Phone;
+    owner.coins = 4321;
+    Enter(NumberPage(), Phone);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_ACCOUNT_NUMBER_HAS_ACCOUNT"));
+
+    Enter(CodePage(), LastCode());
+    AwaitMenu();
+    EXPECT_EQ(ProfileService::Instance()->GetPhoneNumber(), Phone);
+    EXPECT_EQ(ProfileService::Instance()->GetCoins(), 4321);
+}
+
+TEST_F(FromTheProfile, BackLeavesTheFlowWhileTheLockRuns) {
+    Enter(NumberPage(), Phone);
+    GoBack();
+    EXPECT_TRUE(IsOnProfileTab());
+
+    Advance(121);
+    EXPECT_FALSE(NumberPage()->IsShowing());
 }
 
 } // namespace

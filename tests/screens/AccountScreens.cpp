@@ -3,8 +3,6 @@
 #include "accounts/pages/PhoneNumberPopUp.h"
 #include "accounts/pages/RenamePopUp.h"
 #include "accounts/pages/WarningPopUp.h"
-#include "accounts/profile/ProfileService.h"
-#include "server/config/ConfigManager.h"
 #include "support/game/GameTest.h"
 
 using namespace Tessaron::UI;
@@ -32,7 +30,6 @@ TEST_F(AccountScreens, FirstStart) {
     AddPlayer().phone = Phone;
     Launch();
     const auto* welcome = Hub().createOrRestoreUserPopUp.get();
-    Hub().createOrRestoreUserPopUp->Show();
     Look("welcome", "TITLE_ACCOUNT_WELCOME");
 
     Player::Tap(welcome->oldUserBtn);
@@ -44,9 +41,7 @@ TEST_F(AccountScreens, FirstStart) {
 
 TEST_F(AccountScreens, FromTheProfile) {
     AddPlayer().phone = Phone;
-    Launch();
-    SignIn();
-    Await(Tessaron::Server::ConfigManager::Instance()->GetConfigs());
+    LaunchToMenu();
 
     Hub().WarningPopUp->Show("MatchMaking", "1024", "2048");
     Look("warning", "TITLE_ACCOUNT_WARNING");

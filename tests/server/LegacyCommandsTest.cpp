@@ -75,8 +75,13 @@ TEST_F(LegacyCommands, AGameStartsWithAnExpiredTokenAndAnswersOnItsSocket) {
     socket->Send(StompFrame::PLAYER_IS_READY_ACK, "سارا", userId, {.gameId = gameId});
     ASSERT_TRUE(AdvanceUntil([&] { return answer["type"] == Json(StompFrame::PLAYER_IS_READY_ACK); }));
     EXPECT_EQ(answer["gameRunDto"]["id"].ToInt(), gameId);
+    EXPECT_EQ(wire.SentMessages().at(0)["sender"], Json("سارا"));
+    EXPECT_EQ(wire.ReceivedMessages().back(), answer);
     EXPECT_FALSE(log.Contains(run.At("encryption_key").ToText()));
 
+    wire.CutSocket();
+    Advance(0.1);
+    EXPECT_FALSE(socket->IsOpen());
     EXPECT_TRUE(Ask(&ServerManager::CommandPauseGame, QString::number(gameId)).Has("errorCode"));
     EXPECT_TRUE(Ask(&ServerManager::CommandUnPauseGame, QString::number(gameId)).Has("errorCode"));
     EXPECT_TRUE(Ask(&ServerManager::CommandTimeOut, gameId).IsObject());

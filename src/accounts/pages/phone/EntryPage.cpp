@@ -66,6 +66,7 @@ void EntryPage::LeaveForProfile() {
     LeaveFor([] {
         MainMenuPage* menu = UIManager::Instance()->mainMenuPage.get();
         menu->Show();
+        menu->ShowProfile(true);
     });
 }
 

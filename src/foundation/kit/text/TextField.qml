@@ -41,6 +41,8 @@ InputField {
         id: input
         anchors { fill: parent; leftMargin: 44; rightMargin: 44 }
         clip: true
+        // The cursor would stand in the middle of the hint.
+        opacity: hint.active && hint.text !== "" ? 0 : 1
         enabled: root.interactable
         color: Theme.ink
         selectionColor: Theme.turquoise
