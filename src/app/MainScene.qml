@@ -70,6 +70,9 @@ SceneBase {
 
     GameManager {}
 
+    // Seen before the first page, and behind pop-ups that replace the menu.
+    Background { active: !mainMenu.mAnimator.active || mainMenu.mAnimator.opacity < 1 }
+
     Node {
         id: pages
         anchors.fill: parent

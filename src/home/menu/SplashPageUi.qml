@@ -20,10 +20,19 @@ SplashPage {
         ImageWidget {
             id: logo
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.34 - height / 2
+            y: parent.height * 0.28 - height / 2
             width: 800
             height: 700
             sprite: "qrc:/art/logo.svg"
+        }
+
+        Heading {
+            anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: -20 }
+            key: "TITLE_SPLASH_NAME"
+            fontSize: 150
+            color: Theme.saffron
+            outlineWidth: 10
+            shadow: 10
         }
 
         Panel {

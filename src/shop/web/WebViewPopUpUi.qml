@@ -33,12 +33,6 @@ WebViewPopUp {
             height: parent.height / 2 - 90
             color: Theme.ivory
             border { width: 5; color: Theme.saffron }
-
-            Label {
-                anchors.centerIn: parent
-                key: "MESSAGE_WEB_LOADING"
-                color: Theme.inkMuted
-            }
         }
 
         RightToLeftRow {

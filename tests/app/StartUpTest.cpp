@@ -1,0 +1,147 @@
+#include "accounts/profile/ProfileService.h"
+#include "foundation/loading/DataBaseManager.h"
+#include "foundation/loading/GameSceneManager.h"
+#include "home/menu/SplashPage.h"
+#include "platform/scene/Scenes.h"
+#include "server/config/ConfigManager.h"
+#include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace Player;
+using testing::ElementsAre;
+using State = DataBaseManager::LoadingState;
+
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, TheFirstScreenDependsOnTheAccountTheTutorialAndTheRegion) {
+    const auto firstScreen = [this](int tutorial, const QString& timeZone) -> QString {
+        platform.preferences.SetInt("TUTORIAL", tutorial);
+        platform.device.timeZoneId = timeZone;
+        Restart();
+        Advance(0.2);
+        return Scenes::Get().ActiveName() == "Main" ? Hub().CurrentPage->objectName() : Scenes::Get().ActiveName();
+    };
+    settings.showTutorial = true;
+    EXPECT_EQ(firstScreen(0, "Asia/Tehran"), "CreateOrRestoreUserPopUp");
+    EXPECT_EQ(wire.Count(), 0);
+
+    SignIn();
+    EXPECT_EQ(firstScreen(0, "Asia/Tehran"), "TUTORIAL");
+    EXPECT_EQ(firstScreen(2, "Iran Standard Time"), "TUTORIAL");
+    EXPECT_EQ(firstScreen(1, "Asia/Tehran"), "SplashPage");
+    EXPECT_EQ(firstScreen(0, "Europe/Berlin"), "SplashPage");
+
+    settings.showTutorial = false;
+    EXPECT_EQ(firstScreen(0, "Asia/Tehran"), "SplashPage");
+}
+
+TEST_F(StartUp, PreparesTheDeviceAndGoesOnWithoutThePermission) {
+    platform.device.permissionAnswer = Platform::PermissionAnswer::Denied;
+    LaunchToMenu();
+    EXPECT_TRUE(platform.device.keptAwake);
+    EXPECT_EQ(platform.device.targetFrameRate, 60);
+    EXPECT_TRUE(platform.analytics.secondKitInitialized);
+    EXPECT_TRUE(log.Contains("android.permission.POST_NOTIFICATIONS PermissionCallbacks_PermissionDenied"));
+}
+
+TEST_F(StartUp, AFullLoadPublishesItsStatesAndReportsThePlayer) {
+    SignIn();
+    Me().xp = 42;
+    Launch();
+    auto* loader = DataBaseManager::Instance();
+    std::vector<State> states;
+    std::optional<State> whenFinished;
+    loader->onChangeState.Add(&scope, [&] {
+        if (loader->state != State::League)
+            states.push_back(loader->state);
+    });
+    loader->onFinished.Add(&scope, [&] { whenFinished = loader->state; });
+    AwaitMenu();
+
+    EXPECT_THAT(states, ElementsAre(State::Start, State::Login, State::CheckVersion, State::End));
+    EXPECT_LT(whenFinished.value(), State::End);
+    EXPECT_THAT(platform.analytics.Named("Load_Player"), ElementsAre(TextMap{{"Xp", "42"},
+                                                                             {"Current_Avatar", "AVATAR_1"},
+                                                                             {"Friends_Count", "0"},
+                                                                             {"Inventory_SnapShot", "N/A"},
+                                                                             {"Stat_SnapShot", "N/A"}}));
+    EXPECT_EQ(platform.analytics.Named("Loading_Begin").size(), 1U);
+    EXPECT_EQ(platform.analytics.Named("Loading_Finish").size(), 1U);
+    EXPECT_EQ(platform.audio.TimesHeard("Intru"), 1);
+    EXPECT_EQ(platform.audio.TimesHeard("menu"), 0);
+    Advance(2);
+    EXPECT_EQ(platform.audio.TimesHeard("menu"), 1);
+}
+
+TEST_F(StartUp, EachKindOfFailureEndsInItsOwnDialog) {
+    struct Case {
+        const char* route;
+        int status;
+        const char* logLine;
+        const char* dialog;
+    };
+    for (const Case& failure : {
+             Case{"/oauth", 500, "Warning", "ERROR_COMMON_SERVICE_UNAVAILABLE"},
+             Case{"/api/user/info", 404, "GameLogin HttpClientErrorException : ", "ERROR_COMMON_CONNECTION"},
+             Case{"/season-info", 503, "GameLogin RestClientException : ", "ERROR_COMMON_SERVICE_UNAVAILABLE"},
+             Case{"/api/products", 200, "GameLogin Exception : ", "ERROR_COMMON_CONNECTION"},
+         }) {
+        SCOPED_TRACE(failure.route);
+        wire.ClearRules();
+        wire.Always(failure.route).Reply(failure.status, "<html>");
+        log.Clear();
+        Restart();
+        Advance(8);
+        EXPECT_TRUE(log.Contains(failure.logLine));
+        EXPECT_TRUE(SeesKey(failure.dialog));
+        EXPECT_FALSE(Menu().IsShowing());
+    }
+}
+
+TEST_F(StartUp, ASlowLoadRotatesHintsAndHoldsTheBarBelowTheEnd) {
+    wire.Times(2, "/api/products").Delay(15);
+    Launch();
+    const auto* splash = Hub().SplashPage.get();
+    Advance(2);
+    QSet<QString> shown;
+    for (int seconds = 0; seconds < 24; ++seconds) {
+        Advance(1);
+        shown << splash->mHintTxt->GetText();
+    }
+    EXPECT_GT(shown.size(), 1);
+    for (const auto& hint : Tessaron::Server::ConfigManager::Instance()->SplashHints)
+        EXPECT_TRUE(hint.type == 0 || !shown.contains(hint.text)) << hint.text;
+    EXPECT_EQ(splash->mNumberTxt->GetText(), "99%");
+
+    AwaitMenu();
+    EXPECT_EQ(splash->mNumberTxt->GetText(), "100%");
+}
+
+TEST_F(StartUp, OnlyALongAbsenceReloadsTheScene) {
+    LaunchToMenu();
+    int loads = 0;
+    Scenes::Get().onLoaded.Add(&scope, [&] { ++loads; });
+    const auto reloadsAfter = [&](int seconds) {
+        platform.device.OnFocusChanged.Raise(false);
+        platform.clock.Jump(seconds);
+        platform.device.OnFocusChanged.Raise(true);
+        Step();
+        return std::exchange(loads, 0) == 1;
+    };
+
+    platform.clock.Jump(1000);
+    platform.device.OnFocusChanged.Raise(true);
+    EXPECT_FALSE(reloadsAfter(90));
+    GameSceneManager::Instance()->ChangeTimer(true);
+    EXPECT_FALSE(reloadsAfter(200));
+
+    Me().coins = 777;
+    EXPECT_TRUE(reloadsAfter(91));
+    AwaitMenu();
+    EXPECT_EQ(Tessaron::Service::Profile::ProfileService::Instance()->GetCoins(), 777);
+}
+
+} // namespace

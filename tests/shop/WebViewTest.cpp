@@ -1,0 +1,148 @@
+#include "server/auth/AuthManager.h"
+#include "server/legacy/ServerManager.h"
+#include "shop/web/WebViewManager.h"
+#include "shop/web/WebViewPopUp.h"
+#include "support/game/GameTest.h"
+
+#include <QJSEngine>
+
+using Tessaron::Server::AuthManager;
+using Tessaron::Server::ServerManager;
+using Tessaron::WebView::WebViewManager;
+
+namespace {
+
+class WebPages : public GameTest {
+protected:
+    void SetUp() override { LaunchToMenu(); }
+
+    static WebViewManager& Web() { return *WebViewManager::Instance(); }
+    FakeWebView& Page() const { return *platform.webViews.Current(); }
+    static QString Token() { return Await(AuthManager::Instance()->GetAccessToken()); }
+
+    void OpenOwnPage() {
+        Web().OpenUrl(settings.urls.webview, 0, 0, 0, 0);
+        Page().FinishLoad();
+    }
+
+    /// Runs the scripts sent since the last call as a page would, and gives the messages with this key.
+    std::vector<Json> Received(const QString& key) const {
+        Advance(0.3);
+        QJSEngine page;
+        page.evaluate("function " + settings.pageReceiver + "(text) { return text }");
+        std::vector<Json> messages;
+        for (const QString& script : std::exchange(Page().scripts, {})) {
+            if (const Json message = Json::Parse(page.evaluate(script).toString()); message["key"].ToText() == key)
+                messages.push_back(message["data"]);
+        }
+        return messages;
+    }
+
+    QStringList ReceivedTokens() const {
+        QStringList tokens;
+        for (const Json& data : Received("accessToken"))
+            tokens << data.At("token").ToText();
+        return tokens;
+    }
+};
+
+TEST_F(WebPages, AnOwnPageLearnsWhoPlaysAndFollowsTheToken) {
+    Web().CloseWebView();
+    Web().ReloadWebView();
+    EXPECT_TRUE(platform.webViews.views.empty());
+
+    OpenOwnPage();
+    EXPECT_EQ(Received("initData"),
+              std::vector{Json::Object({{"userId", MyId()}, {"platform", "Android"}, {"language", "fa"}})});
+    OpenOwnPage();
+    const QString first = Token();
+    EXPECT_EQ(ReceivedTokens(), QStringList{first});
+    EXPECT_EQ(platform.webViews.views.size(), 1U);
+
+    Page().PostMessage(R"({"key":"unauthorized"})");
+    const QStringList renewed = ReceivedTokens();
+    EXPECT_NE(Token(), first);
+    EXPECT_EQ(renewed, QStringList(2, Token()));
+    EXPECT_FALSE(log.Contains(first));
+    EXPECT_FALSE(log.Contains(Token()));
+
+    const QString awkward = "it's \\ \"');alert(1)//\n\u2028";
+    ServerManager::Instance()->OnRefreshToken.Raise(awkward);
+    EXPECT_EQ(ReceivedTokens(), QStringList{awkward});
+
+    Web().CloseWebView();
+    Await(AuthManager::Instance()->RefreshToken());
+    EXPECT_TRUE(ReceivedTokens().isEmpty());
+}
+
+TEST_F(WebPages, NoOtherSiteEverGetsTheToken) {
+    OpenOwnPage();
+    ReceivedTokens();
+    const QString ownOrigin = Platform::OriginOf(settings.urls.webview);
+    for (const QString& url : {settings.urls.goftinoAddress, QString(ownOrigin + "@bank.test/"),
+                               QString("https://bank.test/?next=" + settings.urls.webview), QString("about:blank")}) {
+        Page().Navigate(url);
+        Page().PostMessage(R"({"key":"Unauthorized"})");
+        Await(AuthManager::Instance()->RefreshToken());
+        EXPECT_TRUE(ReceivedTokens().isEmpty()) << url;
+    }
+
+    // It leaves while the refresh that it asked for is under way.
+    OpenOwnPage();
+    ReceivedTokens();
+    Page().PostMessage(R"({"key":"Unauthorized"})");
+    Page().Navigate("https://bank.test/");
+    EXPECT_TRUE(ReceivedTokens().isEmpty());
+}
+
+TEST_F(WebPages, APageClosesItselfAndTheOverlayByKeyWord) {
+    Hub().mLoadingPopUp->Show();
+    OpenOwnPage();
+    for (const char* noise : {"close", "[1]", R"({"data":"close"})", R"({"key":null})"})
+        Page().PostMessage(noise);
+    Step();
+    EXPECT_TRUE(Page().visible);
+    EXPECT_TRUE(Hub().mLoadingPopUp->IsShowing());
+
+    Page().PostMessage(R"({"key":"LoadingComplete-CLOSE"})");
+    Advance(0.1);
+    EXPECT_FALSE(Page().visible);
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+}
+
+TEST_F(WebPages, OnlyTheSuccessCallbackCountsAsPaid) {
+    int paid = 0;
+    Web().purchaseResult.Set(&scope, [&] { ++paid; });
+    Web().OpenFramed("https://bank.test/pay");
+    Page().Navigate("https://bank.test/?Status=OK");
+    Page().Navigate(settings.urls.baseUrl + "/api/user/payment_callback?Status=NOK");
+    EXPECT_EQ(paid, 0);
+
+    Page().scripts.clear();
+    Page().Navigate(settings.urls.baseUrl + "/api/user/payment_callback?status=ok");
+    Advance(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(Page().scripts.isEmpty());
+    EXPECT_FALSE(Page().visible);
+    EXPECT_FALSE(Hub().WebViewPopUp.IsShowing());
+}
+
+TEST_F(WebPages, AFailedPageWaitsInItsFrameButDoesNotTrapThePlayerWithoutOne) {
+    Web().OpenFramed("https://bank.test/pay");
+    Page().OnError.Raise("timed out");
+    Player::Tap(Hub().WebViewPopUp->mRetryBtn);
+    EXPECT_EQ(Page().loads, QStringList(2, "https://bank.test/pay"));
+    EXPECT_TRUE(Page().visible);
+    Player::Tap(Hub().WebViewPopUp->mCloseBtn);
+    Advance(1);
+
+    Hub().mLoadingPopUp->Show();
+    Web().OpenUrl(settings.urls.webview, 0, 0, 0, 0);
+    Page().OnHttpError.Raise("502");
+    Advance(0.5);
+    EXPECT_FALSE(Page().visible);
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+    EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_GENERAL"));
+}
+
+} // namespace
