@@ -5,6 +5,8 @@
 #include "home/cosmetics/EmojiesRefrence.h"
 #include "home/menu/MainMenuPage.h"
 #include "home/tab/HomePage.h"
+#include "match/GameManager.h"
+#include "match/hud/HudPage.h"
 #include "shop/ads/AdiveryAdsManager.h"
 #include "social/friends/FriendsPage.h"
 
@@ -49,7 +51,7 @@ void FeatureLinks::ShowShareHint() {
 }
 
 bool FeatureLinks::IsBoardCovered() const {
-    return false;
+    return UI::UIManager::Instance()->HudPage->CoversBoard() || GameManager::Instance()->ExitGamePopup.IsShowing();
 }
 
 } // namespace Tessaron

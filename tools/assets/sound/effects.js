@@ -8,6 +8,8 @@ const bright = (...degrees) => notes(santur, mahur, ...degrees);
 const chimes = (...degrees) => notes(bell, mahur, ...degrees);
 const repeated = (sound, count) => Array(count).fill(sound);
 const Strum = 0.018;
+// The notes wait for the banners to arrive.
+const praise = (...degrees) => new Clip(2.2).add(0, whoosh(0.45), 0.4).run(0.5, 0.08, chimes(...degrees)).inRoom();
 
 export const Effects = {
     Intru: () => new Clip(2.6).run(0, 0.08, bright(0, 1, 2, 3, 4, 5, 6)).run(0.6, Strum, bright(0, 4, 7, 9))
@@ -18,6 +20,10 @@ export const Effects = {
     WrongWord: () => new Clip(0.7).run(0, 0.15, notes(oud, chahargah, -2, -3)).add(0.15, glide(170, 120, 0.3), 0.5),
     TimeOut: () => new Clip(1.3).run(0, 0.17, notes(bell, shur, 7, 4, 0)).add(0.34, tom, 0.8).inRoom(),
     CorrectWord: () => new Clip(1.2).run(0, 0.07, bright(4, 7, 9, 11)).add(0.28, bell(mahur(14)), 0.6).inRoom(),
+    PraiseGood: () => praise(4, 7),
+    PraiseVeryGood: () => praise(4, 7, 9),
+    PraiseExcellent: () => praise(4, 7, 9, 11, 14),
+    PraiseExceptional: () => praise(4, 7, 9, 11, 14, 16, 18).add(0.5, tom).add(0.9, jingle),
     Hint: () => new Clip(1.1).run(0, 0.055, chimes(9, 11, 12, 14, 16, 18)).add(0, whoosh(0.45), 0.3).inRoom(),
     DefenseEffectSFX: () => new Clip(1.1).add(0, glide(180, 520, 0.25), 0.6).add(0.18, tom)
         .run(0.18, 0, chimes(0, 4, 7)).inRoom(),

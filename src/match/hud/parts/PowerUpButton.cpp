@@ -1,0 +1,17 @@
+#include "match/hud/parts/PowerUpButton.h"
+
+#include "match/GameManager.h"
+
+namespace Tessaron::UI::Hud {
+
+void PowerUpButton::SetPrice(int price) const {
+    priceTxt->SetText(price);
+    priceTxt->SetColor(GameManager::Instance()->CurrentCoin < price ? Qt::red : Qt::white);
+}
+
+void PowerUpButton::SetUsable(bool usable) {
+    SetLit(usable);
+    SetInteractable(usable);
+}
+
+} // namespace Tessaron::UI::Hud

@@ -1,0 +1,89 @@
+#include "match/words/HistoryPopUp.h"
+
+#include "accounts/profile/ProfileService.h"
+#include "foundation/animation/Tween.h"
+#include "foundation/log/Log.h"
+#include "foundation/ui/BackManager.h"
+#include "foundation/ui/UIManager.h"
+#include "platform/core/Checked.h"
+#include "server/legacy/ServerManager.h"
+
+namespace Tessaron::UI {
+
+namespace {
+
+constexpr double ScrollSeconds = 0.3;
+
+} // namespace
+
+void HistoryPopUp::OnCreated() {
+    PageManager::OnCreated();
+    _ownRows = {ownRowTemplate, scroller->content};
+    _rivalRows = {rivalRowTemplate, scroller->content};
+    backBtn->onClick.Set(this, [this] { Close(); });
+}
+
+void HistoryPopUp::Show(int gameId) {
+    FinishHiding();
+    if (IsShowing())
+        return;
+    _ownRows.AllItemsOff();
+    _rivalRows.AllItemsOff();
+    emptyState->SetActive(false);
+    PageManager::Show();
+
+    auto* hub = UIManager::Instance();
+    hub->mLoadingPopUp->Show();
+    _onBackStack = hub->InMatch();
+    if (_onBackStack)
+        BackManager::Instance()->AddBack([this] { Hide(); });
+    GetGameData(gameId);
+}
+
+void HistoryPopUp::Close() {
+    if (std::exchange(_onBackStack, false))
+        BackManager::Instance()->RemoveLastBack();
+    Hide();
+}
+
+void HistoryPopUp::GetGameData(int gameId) {
+    _request.EndScope();
+    Server::ServerManager::Instance()->CommandFetchBoard(
+        gameId, true, _request.Guard([this](const Json& reply) { SetHistory(reply); }));
+}
+
+void HistoryPopUp::SetHistory(const Json& reply) {
+    UIManager::Instance()->mLoadingPopUp->Hide();
+    try {
+        if (reply.Has("history"))
+            AddRows(reply["history"].Items(), reply["players"].Items());
+    } catch (const Error& error) {
+        Log::Warning("The word history cannot be read: {Error}", error);
+    }
+    emptyState->SetActive(_ownRows.ActiveItems().empty() && _rivalRows.ActiveItems().empty());
+    SetScroller();
+}
+
+void HistoryPopUp::AddRows(const Json::List& history, const Json::List& players) {
+    const auto* profile = Service::Profile::ProfileService::Instance();
+    const bool listedFirst = At(players, 0)["userId"].ToInt() == profile->UserId();
+    const int ownTurn = listedFirst ? 1 : 2;
+    const QString rivalAvatar = At(players, listedFirst ? 1 : 0)["avatarName"].ToText();
+
+    for (const Json& entry : history) {
+        const bool mine = entry["_turn"].ToInt() == ownTurn;
+        const bool incorrect = entry["_incorrect"].ToBool();
+        const int number = entry["id"].ToInt() + 1;
+        (mine ? _ownRows : _rivalRows)
+            .GetActive()
+            ->Set(entry["_word"].ToText(), incorrect, number, mine ? profile->GetAvatarName() : rivalAvatar);
+    }
+}
+
+void HistoryPopUp::SetScroller() {
+    scroller->LayOutNow();
+    const auto scroll = [this](double position) { scroller->SetVerticalNormalizedPosition(position); };
+    Tween::FloatLerp(1, 0, ScrollSeconds, true, scroll, scroll);
+}
+
+} // namespace Tessaron::UI
