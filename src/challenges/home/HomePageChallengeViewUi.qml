@@ -1,4 +1,7 @@
 import QtQuick
 import Tessaron.Challenges
 
-HomePageChallengeView {}
+HomePageChallengeView {
+    required property Item buttonSlot
+    required property Item panelSlot
+}

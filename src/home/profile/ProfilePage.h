@@ -12,6 +12,9 @@ class ProfilePage : public MenuTab, public SceneSingleton<ProfilePage> {
 public:
     explicit ProfilePage(QQuickItem* parent = nullptr) : MenuTab(Pagivane::Tab::Profile, parent) {}
 
+    enum class ProfileTabs { PremadeText, Emoji, Avatar, Nut };
+    ProfileTabs currentTab = ProfileTabs::Avatar;
+
     /// Binds the header's buttons.
     void Init() {}
     /// Opens on the avatars and refreshes the header.

@@ -11,6 +11,9 @@ class EnergySystemManager : public Component {
 public:
     void Init() {}
     void HideEffect() {}
+    bool CanPlay() const { return true; }
+    void SetColor(bool /*active*/) {}
+    void ShowEnergyAnimation(const Action& action) { action(); }
 };
 
 } // namespace Tessaron::UI

@@ -1,4 +1,7 @@
 import QtQuick
 import Tessaron.Shop
 
-EnergySystemManager {}
+EnergySystemManager {
+    required property Item meterSlot
+    required property Item costSlot
+}

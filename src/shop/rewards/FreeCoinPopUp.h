@@ -7,6 +7,9 @@ namespace Tessaron::UI {
 class FreeCoinPopUp : public PageManager {
     Q_OBJECT
     QML_ELEMENT
+
+public:
+    int NotifCount() const { return 0; }
 };
 
 } // namespace Tessaron::UI

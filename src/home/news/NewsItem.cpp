@@ -1,0 +1,28 @@
+#include "home/news/NewsItem.h"
+
+#include "foundation/log/Log.h"
+#include "home/news/NewsKeys.h"
+
+namespace Keys = Tessaron::Server::NewsKeys;
+
+std::optional<NewsItem> NewsItem::Read(const Json& record) {
+    try {
+        NewsItem item;
+        item.id = record.At(Keys::id).ToInt();
+        item.type = static_cast<NewsEventType>(record.At(Keys::type).ToInt());
+        if (item.type < NewsEventType::FriendsRequest || item.type > NewsEventType::ChallengeSubscription)
+            return std::nullopt;
+        if (item.type == NewsEventType::LevelUp)
+            return item;
+
+        item.data = record.At(Keys::data).Unwrapped();
+        if (!item.data.IsObject())
+            throw JsonError("Its data is no table");
+        const bool markedPublic = record[Keys::publicEvent].ToText().compare("true", Qt::CaseInsensitive) == 0;
+        item.isPublic = item.type == NewsEventType::Announcement ? markedPublic : item.type == NewsEventType::EndSeason;
+        return item;
+    } catch (const JsonError& error) {
+        Log::Warning("Skipped an event: {Error}", error);
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "social/road/LeagueItem.h"
+
+namespace Tessaron::UI {
+
+/// The row of a coin prize.
+class LeagueItemController : public LeagueItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Text, mRewardTxt)
+    SCENE_REF(Image, mRewardIcon)
+
+private:
+    void ShowPrize() override;
+    Faces FacesIn(const UISettings& theme) const override;
+    QString Description() const override;
+    Task<bool> HandOver(QVector3D tapPosition) override;
+};
+
+/// The row of a prize that a store order adds to the player's belongings.
+class LeagueCosmeticItem : public LeagueItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    Faces FacesIn(const UISettings& theme) const override;
+    virtual QString OrderCode() const { return item.title; }
+    virtual void ShowReward() const = 0;
+    virtual void Unlock() const = 0;
+
+private:
+    Task<bool> HandOver(QVector3D tapPosition) override;
+    /// Whether the player owns the item afterwards.
+    Task<bool> AddOrder();
+};
+
+class LeagueAvatarItemController : public LeagueCosmeticItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Image, mIconImg)
+
+private:
+    void ShowPrize() override;
+    QString Description() const override { return "Avatar : " + item.title + ' '; }
+    QString OrderCode() const override { return item.title.toUpper(); }
+    void ShowReward() const override;
+    void Unlock() const override;
+};
+
+class LeagueEmojiItemController : public LeagueCosmeticItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Image, mIconImg)
+
+private:
+    void ShowPrize() override;
+    QString Description() const override { return "Emoji : " + item.title + ' '; }
+    void ShowReward() const override;
+    void Unlock() const override;
+};
+
+class LeagueChatItemController : public LeagueCosmeticItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_REF(Text, chatTxt)
+
+private:
+    void ShowPrize() override;
+    Faces FacesIn(const UISettings& theme) const override;
+    QString Description() const override { return "Chat : " + item.title + ' '; }
+    void ShowReward() const override;
+    void Unlock() const override;
+};
+
+} // namespace Tessaron::UI
