@@ -1,131 +1,164 @@
 #include "match/GameManager.h"
 
+#include "accounts/profile/ProfileService.h"
+#include "foundation/ui/UIManager.h"
+#include "match/hud/HudPage.h"
+#include "match/states/AbstractRunningGameState.h"
+#include "match/states/StateFactory.h"
+#include "match/states/WaitForReady.h"
+#include "platform/scene/Input.h"
+#include "server/config/ConfigManager.h"
+#include "server/socket/ServerComunnicator.h"
+#include "server/socket/StompFrame.h"
+
 namespace Tessaron {
 
-void GameManager::AfterLoadComplete() {}
+using GameEventListner::StateFactory;
+using Service::Profile::ProfileService;
 
-void GameManager::SetGameData(const GameCore::GameRunDto&, Tessaron::GameType) {}
+void GameManager::OnCreated() {
+    gameState = std::make_shared<Manager::AbstractState>(this);
+    Input::Get().onBack.Add(this, [this] { OnBackKey(); });
+}
 
-void GameManager::SetPlayerData(const UI::HudPlayerData&) {}
+void GameManager::AfterLoadComplete() {
+    refreshBoardData.mRate = pollSeconds;
+    checkInternetConnection.mCheckRate = connectionTestSeconds;
+    checkInternetConnection.Init(this);
+    playerUserId = ProfileService::Instance()->UserId();
+}
 
-void GameManager::StartGame() {}
+void GameManager::Update() {
+    if (IsLive()) {
+        refreshBoardData.Update();
+        checkInternetConnection.Update();
+    }
+    CheckSocket();
+}
 
-void GameManager::QueueStartGame() {}
+void GameManager::OnBackKey() {
+    if (!UI::UIManager::Instance()->HistoryPopUp.IsShowing())
+        State()->ExitGame();
+}
 
-void GameManager::ResetData() {}
+void GameManager::SetGameData(const GameCore::GameRunDto& run, Tessaron::GameType type) {
+    GameType = type;
+    SetGameMode(GameMode::API);
+    GameConfigData = Server::ConfigManager::Instance()->GameConfigDataDictionary.At(type);
+    CurrentCoin = ProfileService::Instance()->GetCoins();
+    CurrentGameRunDto = run;
+    lastGameRunDto = {};
+    _paidFor = {};
+}
 
-void GameManager::GetHint() {}
+void GameManager::SetPlayerData(const UI::HudPlayerData& rival) {
+    rivalInfo = rival;
+    const auto* profile = ProfileService::Instance();
+    const UI::HudPlayerData own{.PName = profile->GetDisplayName(),
+                                .PLevel = profile->GetUserLevel(),
+                                .avatarName = profile->GetAvatarName(),
+                                .PTimeOutCount = OwnPlayer().timeoutCount};
+    Hud()->SetPlayer(own, rival);
+}
 
-void GameManager::ResetTimer() {}
+void GameManager::StartGame() {
+    EndConnection();
+    StateFactory::Instance()->Reset();
+    SetState(StateFactory::GetWaitForReadyState());
+    _match.Run(OpenFirstConnection());
+}
 
-void GameManager::DefenceCastle() {}
+void GameManager::QueueStartGame() {
+    FrameLoop::Post(Guard([this] { StartGame(); }));
+}
 
-void GameManager::TimeOut() {}
+void GameManager::ResetData() {
+    EndConnection();
+    ResetHUD();
+}
 
-void GameManager::MoveConfirm(const Cells&) {}
+void GameManager::SetState(std::shared_ptr<Manager::GameState> state) {
+    State()->Exit();
+    gameState = state ? std::move(state) : std::make_shared<Manager::AbstractState>(this);
+    State()->Enter();
+}
 
-void GameManager::MoveProgress(const Cells&) {}
+bool GameManager::IsLive() const {
+    return IsIn<Manager::AbstractRunningGameState>() || IsIn<Manager::WaitForReady>();
+}
 
-void GameManager::RemoveAllAnswers(const Cells&) {}
+void GameManager::GetHint() {
+    State()->GetHint();
+}
 
-void GameManager::SendEmoji(const QString&) {}
+void GameManager::ResetTimer() {
+    State()->GetResetTime();
+}
 
-void GameManager::GiveUp() {}
+void GameManager::DefenceCastle() {
+    State()->DefenceCastle();
+}
+
+void GameManager::TimeOut() {
+    State()->TimeOut();
+}
+
+void GameManager::MoveConfirm(const Cells& cells) {
+    State()->MoveConfirm(cells);
+}
+
+void GameManager::MoveProgress(const Cells& cells) {
+    State()->MoveProgress(cells);
+}
+
+void GameManager::RemoveAllAnswers(const Cells& cells) {
+    SendToWebSocket(StompFrame::MOVE_PROGRESS, Move(cells));
+}
+
+void GameManager::SendEmoji(const QString& code) {
+    State()->SendEmoji(code);
+}
+
+void GameManager::GiveUp() {
+    if (!IsLive())
+        return;
+    Hud()->TurnOnOffBlockPage(true);
+    if (Server::Socket::ServerComunnicator::Instance()->IsOpen()) {
+        SendToWebSocket(StompFrame::FAST_EXIT, Move());
+        return;
+    }
+    // Nobody can be told, and the player must not be held here. The server ends a silent player's match by itself.
+    EndConnection();
+    CurrentGameRunDto.finishType = Manager::FinishType::UserExit;
+    SetState(StateFactory::GetGameFinishedState());
+}
 
 bool GameManager::BlockTile() const {
-    return {};
+    return State()->BlockTile();
 }
 
 bool GameManager::TimerBlocked() const {
-    return {};
+    return State()->TimerBlocked();
 }
 
 bool GameManager::IsPlayerTurn() const {
-    return {};
+    const GameCore::PlayerData* own = CurrentGameRunDto.FindPlayer(playerUserId);
+    return own && own->turn;
 }
 
 bool GameManager::ImPlayer2() const {
-    return {};
+    const GameCore::PlayerData* own = CurrentGameRunDto.FindPlayer(playerUserId);
+    return own && own->SideIndex() == 1;
 }
 
 int GameManager::GetExpansionCount() const {
-    return {};
+    const int ownSide = ImPlayer2() ? 2 : 1;
+    return CurrentGameRunDto.GetNumberOfTile(ownSide) - lastGameRunDto.GetNumberOfTile(ownSide);
 }
 
 int GameManager::GetInvasionCount() const {
-    return {};
+    const int rivalSide = ImPlayer2() ? 1 : 2;
+    return lastGameRunDto.GetNumberOfTile(rivalSide) - CurrentGameRunDto.GetNumberOfTile(rivalSide);
 }
-
-void GameManager::SetState(std::shared_ptr<Manager::GameState>) {}
-
-UI::HudPage* GameManager::Hud() {
-    return {};
-}
-
-InGame::Controller::BoardController* GameManager::BoardController() {
-    return {};
-}
-
-void GameManager::SwapTurn() {}
-
-void GameManager::SetCurrencies(bool) {}
-
-void GameManager::SetHintPrice() {}
-
-void GameManager::SetTimerPrice() {}
-
-void GameManager::SetShieldPrice() {}
-
-void GameManager::SpendCoinsOnNewPurchases() {}
-
-void GameManager::PoorConnection(bool) {}
-
-void GameManager::ResetHUD() {}
-
-void GameManager::Shake() {}
-
-MoveDto GameManager::Move(Cells, bool) const {
-    return {};
-}
-
-void GameManager::SendCommandOnSocket(const QString&, const MoveDto&, bool) {}
-
-void GameManager::FetchDataControl() {}
-
-void GameManager::ForceRefresh() {}
-
-void GameManager::OnReceivedMessageFromWebSocket(const Json&) {}
-
-bool GameManager::CanRetrySocket() const {
-    return {};
-}
-
-void GameManager::SetGameMode(GameMode) {}
-
-void GameManager::OnCreated() {}
-
-void GameManager::Update() {}
-
-void GameManager::OnBackKey() {}
-
-bool GameManager::IsLive() const {
-    return {};
-}
-
-void GameManager::SendNext() {}
-
-bool GameManager::Adopt(GameCore::GameData&) {
-    return {};
-}
-
-void GameManager::Deliver(const GameCore::GameData&) {}
-
-void GameManager::CheckSocket() {}
-
-void GameManager::OnSocketOpened() {}
-
-void GameManager::OnSocketRetrying() {}
-
-void GameManager::EndConnection() {}
 
 } // namespace Tessaron

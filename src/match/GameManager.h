@@ -92,6 +92,8 @@ public:
     void SetState(std::shared_ptr<Manager::GameState> state);
     static UI::HudPage* Hud();
     static InGame::Controller::BoardController* BoardController();
+    /// The game and user ids, as support asks for them.
+    QString GameAndUserLine() const;
     void SwapTurn();
     void SetCurrencies(bool firstTime);
     void SetHintPrice();
@@ -156,6 +158,8 @@ private:
     bool IsLive() const;
     /// A copy, because a state may have itself replaced in the middle of a call.
     std::shared_ptr<Manager::GameState> State() const { return gameState; }
+
+    void SpendCoin(int price);
 
     void SendNext();
     bool Adopt(GameCore::GameData& message);

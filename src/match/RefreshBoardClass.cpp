@@ -1,10 +1,20 @@
-#pragma clang diagnostic ignored "-Wunused-private-field"
 #include "match/RefreshBoardClass.h"
+
+#include "match/GameManager.h"
+#include "match/states/PlayerTurn.h"
+#include "platform/core/FrameLoop.h"
 
 namespace Tessaron {
 
-void RefreshBoardClass::Update() {}
+void RefreshBoardClass::Update() {
+    const bool due = Time::Now() > mLastRefreshTime + mRate;
+    if (due && _gameManager->CurrentGameRunDto.id != 0 && !_gameManager->socketIsLostConnection &&
+        !_gameManager->IsIn<Manager::PlayerTurn>())
+        _gameManager->FetchDataControl();
+}
 
-void RefreshBoardClass::Reset() {}
+void RefreshBoardClass::Reset() {
+    mLastRefreshTime = Time::Now();
+}
 
 } // namespace Tessaron

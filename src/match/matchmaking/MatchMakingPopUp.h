@@ -7,6 +7,10 @@
 
 class Json;
 
+namespace Tessaron::Server {
+struct UserInfoDataModel;
+}
+
 namespace Tessaron::UI {
 
 /// The page between the start of a random match and the in-match screen: it waits for the server to list a rival,
@@ -46,6 +50,7 @@ private:
     Task<> CheckPlayerAgain();
     void OnBoardFetched(const Json& reply);
     Task<> GetRivalInfo(int userId);
+    void PresentRival(int userId, const Server::UserInfoDataModel& rival);
     void StartMatch();
     void GiveUp();
     Task<> TipsAction();

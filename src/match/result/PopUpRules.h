@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class GameConfigs;
+
 namespace Tessaron::UI {
 
 /// Decides after each match whether a prompt is due, and remembers when it last showed.
@@ -19,11 +21,13 @@ public:
     virtual void Load();
 
 protected:
+    using Thresholds = std::vector<int> (GameConfigs::*)() const;
+
     PopUpRules(const char* timeKey, const char* showedKey) : _timeKey(timeKey), _showedKey(showedKey) {}
 
     /// Without four numbers the prompt is never due.
-    void Configure(std::vector<int> (*read)());
-    bool ReachedFirstThreshold() const;
+    void Configure(Thresholds read);
+    bool FirstTimeShowPopUpRules() const;
     bool SecondTimeShowPopUpRules(bool won) const;
     void MarkShown();
 

@@ -14,6 +14,9 @@ class ResultBalances : public Component {
 public:
     SCENE_REF(Text, mCoinTxt)
     SCENE_REF(Text, mCupTxt)
+    /// Where the fly-ins land.
+    SCENE_REF(Node, coinIcon)
+    SCENE_REF(Node, cupIcon)
 
     /// Shows the profile's balances, and remembers them as the start of the count.
     void UpdateBalances();

@@ -3,15 +3,13 @@ import Tessaron.Foundation
 import Tessaron.Match
 
 ResultBalances {
-    // Where the fly-ins land.
-    readonly property alias coinIcon: coins.iconImage
-    readonly property alias cupIcon: cups.iconImage
-
     width: 640
     height: 76
 
     mCoinTxt: coins.label
     mCupTxt: cups.label
+    coinIcon: coins.iconImage
+    cupIcon: cups.iconImage
 
     CurrencyChip { id: coins; width: 300 }
     CurrencyChip { id: cups; x: 340; width: 260; icon: "qrc:/art/cup.svg" }

@@ -4,11 +4,6 @@ import Tessaron.Foundation
 import Tessaron.Match
 
 ResultPopUp {
-    // Where the fly-ins land.
-    readonly property alias coinTarget: balances.coinIcon
-    readonly property alias cupTarget: balances.cupIcon
-    readonly property Node xpTarget: own.mSlider
-
     anchors.fill: parent
 
     mAnimator: frame

@@ -1,11 +1,31 @@
 #include "match/result/ResultRewards.h"
 
+#include "foundation/ui/SceneHub.h"
+
 namespace Tessaron::UI {
 
-void ResultRewards::Set(int, int, int) const {}
+namespace {
 
-void ResultRewards::SetColor(bool) const {}
+QColor ColorOf(bool win) {
+    const UISettings* theme = SceneHub::Current()->UiSetting;
+    return win ? theme->mGreenColor : theme->mRedColor;
+}
 
-void ResultRewards::SetDescription(bool, const QString&) const {}
+} // namespace
+
+void ResultRewards::Set(int cup, int coin, int xp) const {
+    mCupCountTxt->SetText(cup);
+    mCoinCountTxt->SetText(coin);
+    mXpTxt->SetText(xp);
+}
+
+void ResultRewards::SetColor(bool win) const {
+    mCupCountTxt->SetColor(ColorOf(win));
+}
+
+void ResultRewards::SetDescription(bool win, const QString& text) const {
+    descriptionTxt->SetText(text);
+    descriptionTxt->SetColor(ColorOf(win));
+}
 
 } // namespace Tessaron::UI

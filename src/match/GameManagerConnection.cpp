@@ -1,0 +1,133 @@
+#include "foundation/log/Log.h"
+#include "foundation/ui/UIManager.h"
+#include "match/GameManager.h"
+#include "match/hud/HudPage.h"
+#include "match/states/StateFactory.h"
+#include "server/socket/ServerComunnicator.h"
+
+namespace Tessaron {
+
+using Server::Socket::ServerComunnicator;
+
+namespace {
+
+constexpr double FirstConnectionPause = 1;
+/// The server has called the match off by then.
+constexpr double FirstConnectionDeadline = 30;
+constexpr double CheckRate = 3;
+constexpr double RefreshAfterAttempt = 2;
+constexpr double LoadingMarkSeconds = 2;
+
+bool IsSocketOpen() {
+    return ServerComunnicator::Instance()->IsOpen();
+}
+
+} // namespace
+
+void GameManager::SetGameMode(GameMode mode) {
+    mGameMode = mode;
+    Log::Information("Game Mode : {0}", mode);
+}
+
+bool GameManager::CanRetrySocket() const {
+    return IsLive() || mGameMode == GameMode::Socket;
+}
+
+Task<> GameManager::ConnectingToSocket() {
+    return ServerComunnicator::Instance()->SetGameData(
+        CurrentGameRunDto.id, CurrentGameRunDto.encryption_key, TextOf(playerUserId),
+        _match.Guard([this](const Json& table) { OnReceivedMessageFromWebSocket(table); }));
+}
+
+Task<> GameManager::OpenFirstConnection() {
+    const double deadline = Time::Now(TimeKind::Real) + FirstConnectionDeadline;
+    while (mGameMode != GameMode::Socket) {
+        if (Time::Now(TimeKind::Real) > deadline) {
+            EndConnection();
+            SetState(GameEventListner::StateFactory::GetCanceledMatchState());
+            co_return;
+        }
+        // The socket follows its first failure with an attempt of its own.
+        if (!ServerComunnicator::Instance()->IsConnecting())
+            co_await ConnectingToSocket();
+        if (!IsSocketOpen())
+            co_await RealDelay(FirstConnectionPause);
+    }
+}
+
+void GameManager::OnSocketOpened() {
+    const bool reopened = mGameMode == GameMode::Socket;
+    socketIsLostConnection = false;
+    SetGameMode(GameMode::Socket);
+    refreshBoardData.Reset();
+    Hud()->ShowLoading(false);
+    Hud()->ShowConnectionText(false);
+    if (!reopened)
+        return;
+    // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
+    _outbox.clear();
+    _catchingUp = true;
+    ForceRefresh();
+}
+
+void GameManager::OnSocketRetrying() {
+    Hud()->ShowConnectionText(true);
+    socketIsLostConnection = true;
+}
+
+void GameManager::CheckSocket() {
+    if (Time::Now() <= lastCheck + CheckRate)
+        return;
+    lastCheck = Time::Now();
+    if (mGameMode == GameMode::Socket && Hud()->IsShowing() && !CurrentGameRunDto.IsFinished() && !IsSocketOpen())
+        _match.Run(Reconnect());
+}
+
+Task<> GameManager::Reconnect() {
+    {
+        auto* overlay = UI::UIManager::Instance()->mLoadingPopUp;
+        if (!Hud()->IsShowingLoading())
+            overlay->Show();
+        const auto hideOverlay = qScopeGuard(overlay->Guard([overlay] { overlay->Hide(); }));
+
+        co_await ConnectingToSocket();
+        const bool open = IsSocketOpen();
+        Log::Information("Socket is connected : {0}", open);
+        Hud()->ShowLoading(true);
+        Hud()->ShowConnectionText(!open);
+        socketIsLostConnection = !open;
+    }
+    co_await RealDelay(RefreshAfterAttempt);
+    ForceRefresh();
+}
+
+void GameManager::ForceRefresh() {
+    if (!CurrentGameRunDto.IsFinished())
+        _match.Run(RefreshBehindLoadingMark());
+}
+
+Task<> GameManager::RefreshBehindLoadingMark() {
+    socketInProcess = false;
+    Hud()->ShowLoading(true);
+    Log::Information("Force Refresh : {GameId} Move Index : {MoveIndex}", CurrentGameRunDto.id,
+                     CurrentGameRunDto.move_index);
+    FetchDataControl();
+    SendNext();
+    co_await RealDelay(LoadingMarkSeconds);
+    // While the line is down the mark stays, so that each attempt does not flash the busy overlay.
+    if (IsSocketOpen())
+        Hud()->ShowLoading(false);
+}
+
+void GameManager::EndConnection() {
+    mGameMode = GameMode::API;
+    _match.EndScope();
+    ServerComunnicator::Instance()->Close();
+    _outbox.clear();
+    socketInProcess = false;
+    socketIsLostConnection = false;
+    _catchingUp = false;
+    Hud()->ShowConnectionText(false);
+}
+
+} // namespace Tessaron

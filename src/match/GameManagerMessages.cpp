@@ -1,0 +1,109 @@
+#include "accounts/profile/ProfileService.h"
+#include "foundation/log/Log.h"
+#include "foundation/ui/UIManager.h"
+#include "match/GameManager.h"
+#include "match/states/AbstractRunningGameState.h"
+#include "match/states/StateFactory.h"
+#include "server/errors/BusinessException.h"
+#include "server/socket/ServerComunnicator.h"
+#include "server/socket/StompFrame.h"
+
+namespace Tessaron {
+
+using Server::Socket::ServerComunnicator;
+
+MoveDto GameManager::Move(Cells indices, bool ai) const {
+    return {.gameId = CurrentGameRunDto.id,
+            .indices = std::move(indices),
+            .moveIndex = CurrentGameRunDto.move_index,
+            .ai = ai};
+}
+
+void GameManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
+                                  const QString& itemCode) {
+    if (!ServerComunnicator::Instance()->IsOpen()) {
+        Log::Information("Socket Disconnected i cant send " + type + " request");
+        return;
+    }
+    // On a slow line the polls would otherwise pile up in front of the player's moves.
+    if (type == StompFrame::FETCH_DATA && std::ranges::count(_outbox, type, &Outgoing::type) > 0)
+        return;
+    _outbox.push_back({type, move, includeHistory, itemCode});
+    SendNext();
+}
+
+void GameManager::SendCommandOnSocket(const QString& type, const MoveDto& move, bool includeHistory) {
+    if (!ServerComunnicator::Instance()->IsOpen()) {
+        Log::Information("Socket is disconnected, command: " + type + " cannot be sent");
+        throw Exceptions::SocketConnectionException();
+    }
+    SendToWebSocket(type, move, includeHistory);
+}
+
+void GameManager::SendNext() {
+    auto* socket = ServerComunnicator::Instance();
+    if (socketInProcess || _outbox.empty() || !socket->IsOpen())
+        return;
+    const Outgoing next = std::move(_outbox.front());
+    _outbox.pop_front();
+    socketInProcess = true;
+    Log::Information("{0} with move index:  {1}", next.type, next.move.moveIndex);
+    socket->Send(next.type, Service::Profile::ProfileService::Instance()->GetDisplayName(), playerUserId, next.move,
+                 next.includeHistory, next.itemCode);
+}
+
+void GameManager::FetchDataControl() {
+    if (CurrentGameRunDto.IsFinished())
+        return;
+    SendToWebSocket(StompFrame::FETCH_DATA, Move());
+    refreshBoardData.Reset();
+}
+
+void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
+    socketInProcess = false;
+    SendNext();
+
+    GameCore::GameData message;
+    try {
+        message = FromJson<GameCore::GameData>(table);
+    } catch (const JsonError& error) {
+        Log::Warning("Dropped a match message: {Reason}", error);
+        return;
+    }
+    if (Adopt(message))
+        Deliver(message);
+}
+
+/// Makes the message's run the current one, or gives it the current one when it has none. False for a stale message.
+bool GameManager::Adopt(GameCore::GameData& message) {
+    GameCore::GameRunDto& run = message.gameRunDto;
+    const int moveIndex = CurrentGameRunDto.move_index;
+    if (run.move_index < moveIndex && message.moveDto.moveIndex < moveIndex)
+        return false;
+    if (run.move_index > moveIndex)
+        lastGameRunDto = CurrentGameRunDto;
+    if (run.id == 0)
+        run = CurrentGameRunDto;
+    else
+        CurrentGameRunDto = run;
+    return true;
+}
+
+void GameManager::Deliver(const GameCore::GameData& message) {
+    const bool caughtUp = message.type == StompFrame::FETCH_DATA && std::exchange(_catchingUp, false);
+    try {
+        State()->OnReceivedData(message);
+    } catch (const Exceptions::InsufficientCoinException&) {
+        UI::UIManager::Instance()->NeedCoin();
+    } catch (const Exceptions::NotApplicableException&) {
+        FetchDataControl();
+    }
+
+    // A refusal cuts the state's end check short, and a finished run is never polled again.
+    if (CurrentGameRunDto.IsFinished() && IsIn<Manager::AbstractRunningGameState>())
+        SetState(GameEventListner::StateFactory::GetGameFinishedState());
+    else if (caughtUp)
+        State()->OnCaughtUp();
+}
+
+} // namespace Tessaron

@@ -1,0 +1,36 @@
+#include "match/commands/Command.h"
+
+#include "foundation/log/Log.h"
+#include "match/GameManager.h"
+#include "match/hud/HudPage.h"
+#include "server/errors/BusinessException.h"
+
+namespace Tessaron::Manager::Commands {
+
+void Command::Abandon() {
+    EndScope();
+    Settle();
+    ForceToFinish();
+}
+
+void Command::ForceToFinish() {
+    GameManager::Hud()->ShowLoading(false);
+}
+
+void Command::RequireCoins(int price) const {
+    if (GameManager->CurrentCoin < price)
+        throw Exceptions::InsufficientCoinException();
+}
+
+void Command::AnswerIfGrown(Counter counter, const GameCore::GameData& snapshot, const QString& logName) {
+    const auto countIn = [&](const GameCore::GameRunDto& run) {
+        const GameCore::PlayerData* own = run.FindPlayer(GameManager->playerUserId);
+        return own ? own->*counter : 0;
+    };
+    if (countIn(GameManager->lastGameRunDto) >= countIn(snapshot.gameRunDto))
+        return;
+    Log::Debug("fetch data is detected as " + logName);
+    OnResponse(snapshot);
+}
+
+} // namespace Tessaron::Manager::Commands

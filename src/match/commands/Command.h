@@ -1,0 +1,46 @@
+#pragma once
+
+#include "match/records/GameData.h"
+#include "platform/core/Scope.h"
+
+namespace Tessaron {
+class GameManager;
+}
+
+namespace Tessaron::Manager::Commands {
+
+/// An action of the player's turn that the server must confirm. It is in progress from its creation until its answer,
+/// or a snapshot that shows its effect, has settled it.
+class Command : public Scope {
+public:
+    explicit Command(Tessaron::GameManager* controller) : GameManager(controller) {}
+    virtual ~Command() = default;
+
+    /// False when it ended at once. It raises what the player must be told, such as a lack of coins.
+    virtual bool Execute() = 0;
+    /// For a snapshot that arrives while the command is in progress.
+    virtual void CheckFetchedDataIsRelevantResponse(const GameCore::GameData& snapshot) = 0;
+    virtual void OnResponse(const GameCore::GameData& message) = 0;
+    /// No answer is coming: the server refused the command, or it was lost with the connection.
+    virtual void Abandon();
+    /// Takes the loading mark off the screen.
+    static void ForceToFinish();
+
+    bool InProgress() const { return _inProgress; }
+
+protected:
+    using Counter = int GameCore::PlayerData::*;
+
+    void Settle() { _inProgress = false; }
+    /// Raises an InsufficientCoinException.
+    void RequireCoins(int price) const;
+    /// Takes the snapshot for the answer when that count of the player's has grown since the previous move.
+    void AnswerIfGrown(Counter counter, const GameCore::GameData& snapshot, const QString& logName);
+
+    Tessaron::GameManager* GameManager;
+
+private:
+    bool _inProgress = true;
+};
+
+} // namespace Tessaron::Manager::Commands
