@@ -1,6 +1,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
+#include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
 #include "platform/animation/Animate.h"
 #include "server/config/ConfigManager.h"
@@ -82,7 +83,7 @@ void GameManager::ResetHUD() {
 }
 
 void GameManager::Shake() {
-    Animate::Shake(Hud()->camera);
+    Animate::Shake(BoardController());
 }
 
 } // namespace Tessaron

@@ -58,8 +58,6 @@ void HintCommand::Show(const std::vector<int>& cells) {
 
 Task<> HintCommand::TapOut(std::vector<int> cells) {
     LockOtherPowerUps(true);
-    // The answer has queued a redraw of the board, which would deselect the first tile.
-    co_await NextFrame();
     const Completion<> tapped;
     GameManager::BoardController()->SelectTiles(std::move(cells), [tapped] { tapped.Resolve(); });
     co_await tapped.Wait();

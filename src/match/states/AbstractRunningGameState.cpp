@@ -151,13 +151,12 @@ void AbstractRunningGameState::PlayShield(Action endAction) {
 
 void AbstractRunningGameState::ReceivedEmoji(const GameData& message) const {
     auto* catalogue = EmojiesRefrence::Instance();
-    if (!catalogue->CanUseChat() || message.senderUserId == gameManager->playerUserId)
+    if (!catalogue->CanUseChat || message.senderUserId == gameManager->playerUserId)
         return;
 
     const QString& code = message.content;
     const bool emoji = IsEmoji(code);
-    GameManager::Hud()->ShowRivalEmoji(
-        UI::Hud::ChatItem::Of(emoji ? catalogue->GetEmojiItemByName(code) : catalogue->GetChatItemByName(code)));
+    GameManager::Hud()->ShowRivalEmoji(emoji ? catalogue->GetEmojiItemByName(code) : catalogue->GetChatItemByName(code));
     AnalyticsManager::Instance()->SendEvent(emoji ? StompFrame::Recieve_Emoji : StompFrame::Recieve_CHAT,
                                             {{Analytics::Turn, TextOf(gameManager->IsPlayerTurn())},
                                              {emoji ? Analytics::EmojiID : Analytics::ChatID, code},

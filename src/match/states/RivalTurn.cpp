@@ -60,11 +60,8 @@ void RivalTurn::OnMoveConfirmResponse(const GameData& message) {
 }
 
 void RivalTurn::OnHintResponse(const GameData& message) {
-    if (message.IsRefused())
-        return;
-    // The rival's selection starts afresh with the hinted word.
-    GameManager::Hud()->ResetAnswer();
-    ApplyHint(message.gameRunDto);
+    if (!message.IsRefused())
+        ApplyHint(message.gameRunDto);
 }
 
 void RivalTurn::OnResetTimeResponse(const GameData& message) {

@@ -1,0 +1,336 @@
+#include "devserver/Server.h"
+#include "foundation/text/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "match/GameManager.h"
+#include "match/board/BoardController.h"
+#include "match/hud/HudPage.h"
+#include "match/result/ResultPopUp.h"
+#include "support/game/MatchGameTest.h"
+#include "support/game/Player.h"
+
+namespace {
+
+using DevServer::MessageType;
+using DevServer::ScriptedPlayer;
+using DevServer::Side;
+using testing::Each;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MatchJourney : public MatchGameTest {
+protected:
+    void LaunchWithShield() {
+        SignIn();
+        Me().xp = Economy().xpLevels.at(Economy().normal.shieldUnlockLevel);
+        LaunchToMenu();
+    }
+
+    DevServer::Economy& Economy() { return server.CurrentEconomy(); }
+
+    /// Call it as the result page appears, with the account as it was before the end of the match.
+    void ExpectBookedRewards(const DevServer::Account& before) {
+        const auto* rewards = Result().mResult;
+        EXPECT_EQ(rewards->mCoinCountTxt->GetText(), TextOf(Me().coins - before.coins));
+        EXPECT_EQ(rewards->mCupCountTxt->GetText(), TextOf(Me().totalCups - before.totalCups));
+        EXPECT_EQ(rewards->mXpTxt->GetText(), TextOf(Me().xp - before.xp));
+        EXPECT_EQ(Result().mCurrency->mCupTxt->GetText(), TextOf(before.totalCups));
+        Advance(8);
+        EXPECT_EQ(Result().mCurrency->mCoinTxt->GetText(), TextOf(Me().coins));
+        EXPECT_EQ(Result().mCurrency->mCupTxt->GetText(), TextOf(Me().totalCups));
+        EXPECT_EQ(Result().mRightPlayer->mLevelTxt->GetText(), TextOf(Economy().Level(Me().xp)));
+    }
+
+    /// The board, the turn, the timer and the coins on screen are the server's, and nothing is in the player's way.
+    void ExpectAgreement() {
+        const DevServer::MatchView match = ServerMatch();
+        QStringList shown;
+        for (const int cell : Game().BoardController()->ServerIndexes) {
+            const auto* tile = Game().BoardController()->TileOf(cell);
+            shown << (tile->IsBase ? match.board.at(shown.size()) : tile->Word());
+        }
+        EXPECT_EQ(shown, match.board);
+        EXPECT_EQ(Game().BlockTile(), !match.ownTurn);
+        EXPECT_EQ(Hud().mBlock->ActiveSelf(), !match.ownTurn);
+        EXPECT_EQ(Game().CurrentCoin, Me().coins);
+        EXPECT_EQ(Game().HintPrice, Economy().normal.hintPrices.at(match.Own().hints));
+        EXPECT_FALSE(Hub().BlockingTiles());
+        EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+        EXPECT_FALSE(Hud().IsShowingLoading());
+        if (match.timerStartedAt) {
+            const double spent = static_cast<double>(platform.clock.Now().toMSecsSinceEpoch() - *match.timerStartedAt);
+            EXPECT_NEAR(Hud().RemainTime(), Economy().normal.TurnSeconds(match.moveIndex) - spent / 1000, 3);
+        }
+    }
+
+    void RestoreAndExpectAgreement() {
+        wire.RestoreSocket();
+        Advance(5);
+        ExpectAgreement();
+    }
+
+    /// One quiet word from each side, after which a shield is allowed.
+    void ExchangeWords(ScriptedPlayer& rival) {
+        PlayWord(Backstage().WeakWord(MyId()));
+        rival.PlayWeakWord();
+        ASSERT_TRUE(AwaitMyTurn());
+    }
+};
+
+struct Outcome {
+    Side side;
+    bool won;
+};
+
+class WholeMatch : public MatchJourney, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(WholeMatch, EndsWithTheRewardsThatTheServerBooked) {
+    const auto [side, won] = GetParam();
+    LaunchToMenu();
+    const DevServer::Account before = Me();
+    ScriptedPlayer rival = StartMatchAs(side);
+    ASSERT_EQ(ServerMatch().ownSide, side);
+    ExpectAgreement();
+    const auto* ownCastle = Game().BoardController()->TileOf(side == Side::Red ? 10 : 40);
+    EXPECT_LT(ownCastle->WorldPosition().y(), Game().BoardController()->TileOf(25)->WorldPosition().y());
+
+    won ? WinMatch(&rival) : LoseMatch(&rival);
+
+    EXPECT_TRUE(Player::SeesKey(won ? "MESSAGE_GAME_WIN" : "MESSAGE_GAME_LOSE"));
+    ExpectBookedRewards(before);
+    LeaveResult();
+    EXPECT_TRUE(Hub().mainMenuPage.IsShowing());
+    EXPECT_FALSE(platform.webSockets.lines.back()->IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WholeMatch,
+                         testing::Values(Outcome{Side::Red, true}, Outcome{Side::Red, false}, Outcome{Side::Blue, true},
+                                         Outcome{Side::Blue, false}),
+                         [](const auto& each) {
+                             return std::string(each.param.side == Side::Red ? "Red" : "Blue") +
+                                    (each.param.won ? "Wins" : "Loses");
+                         });
+
+TEST_F(MatchJourney, GivingUpCostsTheExperienceAndLeavesNothingToTheNextMatch) {
+    LaunchToMenu();
+    const DevServer::Account before = Me();
+    StartMatch();
+    Player::PressBack();
+    Player::TapKey("TITLE_COMMON_CONTINUE");
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+
+    GiveUpMatch();
+    EXPECT_EQ(Result().mResult->mXpTxt->GetText(), "0");
+    ExpectBookedRewards(before);
+    LeaveResult();
+
+    const auto sentBefore = std::ssize(wire.SentMessages());
+    StartMatch();
+    ExpectAgreement();
+    for (const auto sent = wire.SentMessages(); const Json& message : std::span(sent).subspan(sentBefore))
+        EXPECT_EQ(message["moveDto"]["gameId"].ToInt(), ServerMatch().id);
+    WinMatch();
+}
+
+TEST_F(MatchJourney, AWrongWordKeepsTheTurnAndARivalWhoLeavesLoses) {
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    const Cells wrong = Backstage().WrongWord(MyId());
+    PlayWord(wrong);
+    Advance(0.5);
+    EXPECT_TRUE(Player::Sees(Backstage().Spell(MyId(), wrong)));
+    ExpectAgreement();
+    Advance(3);
+
+    Player::PressBack();
+    rival.Say(MessageType::FastExit);
+    Advance(0.5);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_RIVAL_GIVE_UP"));
+    AwaitResult();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_WIN"));
+    EXPECT_FALSE(Game().ExitGamePopup.IsShowing());
+}
+
+TEST_F(MatchJourney, BothSelectionsAreMirroredLetterByLetter) {
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Blue);
+    const Cells theirs = Backstage().WeakWord(rival.Id());
+    for (const Cells& selection : {Cells{theirs[0]}, theirs, Cells{theirs[1]}, Cells{}}) {
+        rival.Select(selection);
+        Advance(0.2);
+        EXPECT_EQ(Hud().answerClass->Answer(), Backstage().Spell(MyId(), selection));
+    }
+    EXPECT_THAT(wire.SentMessages("MOVE_PROGRESS"), IsEmpty());
+
+    rival.Play(theirs);
+    ASSERT_TRUE(AwaitMyTurn());
+    const Cells mine = Backstage().BestWord(MyId());
+    TapCells(mine);
+    Advance(1);
+    ASSERT_THAT(wire.SentMessages("MOVE_PROGRESS"), SizeIs(mine.size()));
+    EXPECT_EQ(FromJson<Cells>(wire.SentMessages("MOVE_PROGRESS").back()["moveDto"]["indices"]), mine);
+}
+
+TEST_F(MatchJourney, PowerUpsWorkAndCostWhatTheServerCharges) {
+    LaunchWithShield();
+    const int coins = Me().coins;
+    const DevServer::MatchSettings prices = Economy().normal;
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    Player::Tap(Hud().board->shieldBtn);
+    Advance(0.5);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_INVALID_REQUEST"));
+    ExchangeWords(rival);
+
+    Advance(20);
+    Player::Tap(Hud().timerClass->extraTimeBtn);
+    Advance(0.5);
+    EXPECT_GT(Hud().RemainTime(), prices.TurnSeconds(2) - 1);
+
+    Player::Tap(Hud().board->shieldBtn);
+    ASSERT_TRUE(AwaitMyTurn());
+    EXPECT_TRUE(Game().BoardController()->ShieldAbilityAvailable());
+    EXPECT_TRUE(Hud().board->shieldPricePanel->ActiveSelf());
+    ExpectAgreement();
+
+    // A human rival polls all the while, and the second hint of a turn is the first one again.
+    for (int time = 0; time < 2; ++time) {
+        Player::Tap(Hud().board->hintBtn);
+        for (int second = 0; second < 11; ++second) {
+            Advance(1);
+            rival.Say(MessageType::FetchData);
+        }
+        EXPECT_EQ(Hud().SelectedList(), ServerMatch().hint);
+    }
+    EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(1));
+    EXPECT_EQ(Me().coins, coins - prices.resetTimePrices[0] - prices.shieldPrices[0] - prices.hintPrices[0]);
+    ExpectAgreement();
+    PlayWord({});
+    EXPECT_EQ(ServerMatch().moveIndex, 3);
+}
+
+TEST_F(MatchJourney, APurchaseThatTheServerRefusesLeavesTheTurnPlayable) {
+    LaunchWithShield();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    ExchangeWords(rival);
+    const int coins = std::exchange(Me().coins, 0);
+    Me().claims.triedShield = true;
+
+    for (const Button* powerUp : {Hud().board->shieldBtn, Hud().board->hintBtn, Hud().timerClass->extraTimeBtn}) {
+        Advance(4);
+        Player::Tap(powerUp);
+        Advance(0.5);
+        EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_INSUFFICIENT_COIN"));
+        ASSERT_TRUE(AdvanceUntil([] { return !Game().BlockTile(); }, 2));
+    }
+    EXPECT_EQ(Game().CurrentCoin, coins);
+    PlayWord(Backstage().WeakWord(MyId()));
+}
+
+TEST_F(MatchJourney, EachSideReportsATimerThatRanOutAndTheThirdTimeOutLoses) {
+    Economy().normal.moveTimes = {{1, 6}, {3, 4}};
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    for (int round = 1; round <= 2; ++round) {
+        AwaitThat("the own time-out", [&] { return ServerMatch().Own().timeouts == round; }, 8);
+        rival.StartTurn();
+        ASSERT_TRUE(AwaitMyTurn());
+        EXPECT_NEAR(Hud().RemainTime(), 4, 0.5);
+        EXPECT_THAT(wire.SentMessages("TIME_OUT"), SizeIs(round));
+        EXPECT_THAT(wire.SentMessages("CHECK_FOR_TIME_OUT"), SizeIs(round));
+    }
+    AwaitResult();
+    EXPECT_EQ(ServerMatch().finishType, DevServer::FinishType::TimedOut);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_LOSE"));
+}
+
+TEST_F(MatchJourney, CatchesUpAfterACutOnEitherTurn) {
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    for (const double outage : {0.0, 1.0, 7.5}) {
+        SCOPED_TRACE(outage);
+        const Cells word = Backstage().WeakWord(MyId());
+        TapCells(word);
+        wire.CutSocket();
+        Advance(outage);
+        RestoreAndExpectAgreement();
+        EXPECT_EQ(Hud().SelectedList(), word);
+        PlayWord({});
+
+        wire.CutSocket();
+        rival.StartTurn();
+        Advance(outage);
+        RestoreAndExpectAgreement();
+
+        wire.CutSocket();
+        rival.PlayWeakWord();
+        Advance(outage);
+        RestoreAndExpectAgreement();
+    }
+}
+
+/// Whether the line is cut before the server has the command, or before the client has the answer.
+class CutCommand : public MatchJourney, public testing::WithParamInterface<bool> {
+protected:
+    void TapAndCut(const Button* button) {
+        const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+        Advance(1);
+        line->onReceived = [this, serve = line->onReceived](const QString& frame) {
+            wire.CutSocket();
+            if (GetParam())
+                serve(frame);
+        };
+        Player::Tap(button);
+        Advance(2);
+        ASSERT_FALSE(line->IsOpen());
+        RestoreAndExpectAgreement();
+    }
+};
+
+TEST_P(CutCommand, IsSettledAndNeverPaidTwice) {
+    const int served = GetParam() ? 1 : 0;
+    LaunchWithShield();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    ExchangeWords(rival);
+
+    TapAndCut(Hud().board->shieldBtn);
+    TapAndCut(Hud().timerClass->extraTimeBtn);
+    TapAndCut(Hud().board->hintBtn);
+    const DevServer::Seat seat = ServerMatch().Own();
+    EXPECT_THAT((std::array{seat.shields, seat.timeResets, seat.hints}), Each(served));
+    EXPECT_EQ(Hud().SelectedList(), ServerMatch().hint);
+
+    if (!GetParam())
+        TapCells(Backstage().WeakWord(MyId()));
+    TapAndCut(Hud().answerClass->mSendBtn);
+    if (!GetParam())
+        PlayWord({});
+    EXPECT_EQ(ServerMatch().moveIndex, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lost, CutCommand, testing::Bool(),
+                         [](const auto& each) { return each.param ? "Answer" : "Command"; });
+
+TEST_F(MatchJourney, AMatchThatEndsDuringACutStillEndsOnScreen) {
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    wire.CutSocket();
+    rival.Say(MessageType::FastExit);
+    Advance(4);
+    wire.RestoreSocket();
+    AwaitResult();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_WIN"));
+}
+
+TEST_F(MatchJourney, APlayerWithoutANetworkCanStillGiveUpAndGoHome) {
+    LaunchToMenu();
+    StartMatch();
+    wire.GoOffline();
+    Advance(8);
+    GiveUpMatch();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_LOSE"));
+    const auto attempts = platform.webSockets.lines.size();
+    Advance(8);
+    EXPECT_THAT(platform.webSockets.lines, SizeIs(attempts));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "devserver/Server.h"
+#include "foundation/ui/UIManager.h"
+#include "match/GameManager.h"
+#include "match/hud/HudPage.h"
+#include "match/records/GameData.h"
+#include "match/result/ResultPopUp.h"
+#include "support/game/MatchGameTest.h"
+#include "support/game/Player.h"
+
+namespace {
+
+using DevServer::Side;
+using Tessaron::GameCore::GameData;
+using Tessaron::GameCore::GameRunDto;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+class MatchController : public MatchGameTest {
+protected:
+    /// From now on the server hears nothing, and the test speaks for it.
+    void Intercept() {
+        Advance(0.2);
+        platform.webSockets.lines.back()->onReceived = [](const QString&) {};
+        _sentBefore = std::ssize(wire.SentMessages());
+    }
+
+    static void Receive(const GameData& message) {
+        Game().OnReceivedMessageFromWebSocket(ToJson(message));
+        Advance(0.1);
+    }
+
+    static GameRunDto RunAt(int moveIndex) {
+        GameRunDto run = Game().CurrentGameRunDto;
+        run.move_index = moveIndex;
+        return run;
+    }
+
+    QStringList SentSinceIntercept() {
+        QStringList types;
+        for (const Json& message : wire.SentMessages())
+            types << message["type"].ToText();
+        return types.mid(_sentBefore);
+    }
+
+private:
+    qsizetype _sentBefore = 0;
+};
+
+TEST(GameRun, TellsSidesTurnsAndTerritory) {
+    const auto run = ParseJson<GameRunDto>(R"({"clientState": ["1", "10", "2", "1", "0", "ب"], "end_timestamp": -1,
+        "players": [{"userId": 7, "side": "", "turn": true}, {"userId": 8, "side": "RED"}]})");
+    EXPECT_EQ(run.GetUserIndex(7), 1);
+    EXPECT_EQ(run.GetUserIndex(8), 0);
+    EXPECT_EQ(run.GetWhoIsTurn(), 1);
+    EXPECT_EQ(run.GetNumberOfTile(1), 2);
+    EXPECT_FALSE(run.IsFinished());
+    EXPECT_THROW(run.GetPlayerByUserId(9), Error);
+    EXPECT_THROW(GameRunDto().GetWhoIsTurn(), Error);
+}
+
+TEST_F(MatchController, DropsStaleAndGarbledMessagesAndRemembersTheRunBeforeEachMove) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+
+    Receive({.gameRunDto = RunAt(5)});
+    Receive({.gameRunDto = RunAt(5)});
+    EXPECT_EQ(Game().lastGameRunDto.move_index, 0);
+    Receive({.moveDto = {.moveIndex = 4}, .gameRunDto = RunAt(4)});
+    Receive({.type = "FETCH_DATA", .moveDto = {.moveIndex = 5}});
+    Game().OnReceivedMessageFromWebSocket(Json::Object({{"gameRunDto", "nonsense"}}));
+    EXPECT_EQ(Game().CurrentGameRunDto.move_index, 5);
+    Receive({.moveDto = {.moveIndex = 5}, .gameRunDto = RunAt(4)});
+    EXPECT_EQ(Game().CurrentGameRunDto.move_index, 4);
+}
+
+TEST_F(MatchController, TurnTimeIsThatOfTheFirstBoundAboveTheMove) {
+    server.CurrentEconomy().normal.moveTimes = {{10, 40}, {20, 30}, {30, 20}};
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    for (const auto& [move, seconds] : {std::pair{9, 40}, {10, 30}, {35, 20}}) {
+        Receive({.type = "START_TIMER", .gameRunDto = RunAt(move)});
+        EXPECT_NEAR(Hud().RemainTime(), seconds, 0.5) << move;
+    }
+}
+
+TEST_F(MatchController, SendsOneMessagePerAnswerAndLetsOnlyOnePollWait) {
+    LaunchToMenu();
+    StartMatchAs(Side::Blue);
+    Intercept();
+    Advance(6);
+    Game().SendEmoji("EMOJI_1");
+    Game().SendEmoji("CHAT_1");
+    EXPECT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA"));
+
+    for (int answer = 0; answer < 3; ++answer)
+        Receive({});
+    EXPECT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA", "FETCH_DATA", "SEND_EMOJI", "SEND_CHAT"));
+}
+
+TEST_F(MatchController, ARefusalThatCarriesTheEndStillEndsTheMatch) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    GameRunDto ended = RunAt(0);
+    ended.end_timestamp = 1;
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = ended, .errorCode = Tessaron::ErrorReason::NotApplicable});
+    AwaitResult();
+}
+
+TEST_F(MatchController, MarksARivalWhoseTurnDoesNotStart) {
+    LaunchToMenu();
+    DevServer::ScriptedPlayer rival = StartMatchAs(Side::Blue);
+    const Node* mark = Hud().mPlayer2->mConnectionPoor;
+    Advance(10);
+    EXPECT_FALSE(mark->ActiveSelf());
+    Advance(6);
+    EXPECT_TRUE(mark->ActiveSelf());
+    rival.StartTurn();
+    Advance(0.2);
+    EXPECT_FALSE(mark->ActiveSelf());
+}
+
+TEST_F(MatchController, CallsTheMatchOffWhenTheSocketNeverOpens) {
+    LaunchToMenu();
+    wire.CutSocket();
+    StartSearch();
+    AwaitThat("the result page", [] { return Result().IsShowing(); }, 60);
+    EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
+    const auto attempts = platform.webSockets.lines.size();
+    EXPECT_THAT(attempts, testing::AllOf(testing::Gt(10U), testing::Lt(35U)));
+    Advance(5);
+    EXPECT_THAT(platform.webSockets.lines, SizeIs(attempts));
+}
+
+TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {
+    LaunchToMenu();
+    StartMatch();
+    Player::Tap(Hud().board->hintBtn);
+    Advance(0.4);
+    wire.CutSocket();
+    Advance(0.2);
+    Restart();
+    AwaitMenu();
+    wire.RestoreSocket();
+    StartMatch();
+    EXPECT_TRUE(AwaitMyTurn());
+}
+
+} // namespace
