@@ -11,6 +11,7 @@
 namespace Tessaron {
 
 using Server::Socket::ServerComunnicator;
+using Service::Profile::ProfileService;
 
 MoveDto GameManager::Move(Cells indices, bool ai) const {
     return {.gameId = CurrentGameRunDto.id,
@@ -48,7 +49,7 @@ void GameManager::SendNext() {
     _outbox.pop_front();
     socketInProcess = true;
     Log::Information("{0} with move index:  {1}", next.type, next.move.moveIndex);
-    socket->Send(next.type, Service::Profile::ProfileService::Instance()->GetDisplayName(), playerUserId, next.move,
+    socket->Send(next.type, ProfileService::Instance()->GetDisplayName(), playerUserId, next.move,
                  next.includeHistory, next.itemCode);
 }
 

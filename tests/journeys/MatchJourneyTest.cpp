@@ -46,7 +46,7 @@ protected:
         QStringList shown;
         for (const int cell : Game().BoardController()->ServerIndexes) {
             const auto* tile = Game().BoardController()->TileOf(cell);
-            shown << (tile->IsBase ? match.board.at(shown.size()) : tile->Word());
+            shown << (tile->IsBase() ? match.board.at(shown.size()) : tile->Word());
         }
         EXPECT_EQ(shown, match.board);
         EXPECT_EQ(Game().BlockTile(), !match.ownTurn);

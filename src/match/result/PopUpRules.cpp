@@ -12,6 +12,7 @@
 #include "home/settings/RateUsPopUp.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "platform/core/Checked.h"
 #include "server/config/GameConfigs.h"
 
 namespace Tessaron::UI {
@@ -49,7 +50,7 @@ void ReportAnswer(const QString& event, const QString& type) {
 void ShowRateUsPopUp() {
     Dialog()->Hide();
     ReportAnswer(Analytics::RateUsFeedbackQuestionAnswered, "positive");
-    ActionScheduler::Instance()->CallAction([] { UIManager::Instance()->rateUsPopUp->Show(); }, RateUsDelay, false);
+    ActionScheduler::Instance()->CallAction([] { UIManager::Instance()->RateUsPopUp->Show(); }, RateUsDelay, false);
 }
 
 void AnswerSupportOffer(bool accepted) {

@@ -102,7 +102,7 @@ void WaitForReady::FirstInitialize() const {
     hud->ShowLoading(false);
     hud->SetGameInfo(gameManager->GameAndUserLine());
     if (gameManager->IsPlayerTurn())
-        hub->turnIndicatorController->Show();
+        hub->TurnIndicatorController->Show();
 }
 
 } // namespace Tessaron::Manager

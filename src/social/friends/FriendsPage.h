@@ -20,6 +20,7 @@ public:
     void UpdateData() { ReportVisit(); }
     void UpdatePage(bool /*force*/) {}
     void ReloadPage(const Action& /*doneAction*/) {}
+    static void HandleErrors(const std::exception_ptr& /*error*/) {}
     void ShowShareTutorial(bool /*active*/) {}
 
 private:

@@ -19,6 +19,7 @@ namespace Tessaron::Server {
 
 class FriendsService : public Singleton<FriendsService> {
 public:
+    Task<> AddFriend(QString /*userId*/) { co_return; }
     std::vector<UserInfoDataModel> MyFriends;
     std::map<int, ::Server::API_s::Friends::Model::FriendDataModel> friendsInLeaguePage;
 };

@@ -10,6 +10,7 @@
 #include "match/hud/VideoPopUp.h"
 #include "match/result/ResultPopUp.h"
 #include "match/states/AbstractRunningGameState.h"
+#include "platform/core/Checked.h"
 #include "support/game/Player.h"
 
 using DevServer::ScriptedPlayer;
