@@ -49,8 +49,8 @@ void GameManager::SendNext() {
     _outbox.pop_front();
     socketInProcess = true;
     Log::Information("{0} with move index:  {1}", next.type, next.move.moveIndex);
-    socket->Send(next.type, ProfileService::Instance()->GetDisplayName(), playerUserId, next.move,
-                 next.includeHistory, next.itemCode);
+    socket->Send(next.type, ProfileService::Instance()->GetDisplayName(), playerUserId, next.move, next.includeHistory,
+                 next.itemCode);
 }
 
 void GameManager::FetchDataControl() {

@@ -231,7 +231,8 @@ TEST_F(MatchJourney, EachSideReportsATimerThatRanOutAndTheThirdTimeOutLoses) {
     LaunchToMenu();
     ScriptedPlayer rival = StartMatchAs(Side::Red);
     for (int round = 1; round <= 2; ++round) {
-        AwaitThat("the own time-out", [&] { return ServerMatch().Own().timeouts == round; }, 8);
+        AwaitThat(
+            "the own time-out", [&] { return ServerMatch().Own().timeouts == round; }, 8);
         rival.StartTurn();
         ASSERT_TRUE(AwaitMyTurn());
         EXPECT_NEAR(Hud().RemainTime(), 4, 0.5);

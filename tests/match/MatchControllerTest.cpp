@@ -126,7 +126,8 @@ TEST_F(MatchController, CallsTheMatchOffWhenTheSocketNeverOpens) {
     LaunchToMenu();
     wire.CutSocket();
     StartSearch();
-    AwaitThat("the result page", [] { return Result().IsShowing(); }, 60);
+    AwaitThat(
+        "the result page", [] { return Result().IsShowing(); }, 60);
     EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
     const auto attempts = platform.webSockets.lines.size();
     EXPECT_THAT(attempts, testing::AllOf(testing::Gt(10U), testing::Lt(35U)));

@@ -17,8 +17,7 @@ protected:
     void ExpectGivenUpWithin(double seconds) {
         const QString gameId = TextOf(ServerMatch().id);
         ASSERT_TRUE(AdvanceUntil([] { return !Page().IsShowing(); }, seconds));
-        EXPECT_THAT(platform.analytics.Named("Matching Failed"),
-                    ElementsAre(TextMap{{"Game ID", gameId}}));
+        EXPECT_THAT(platform.analytics.Named("Matching Failed"), ElementsAre(TextMap{{"Game ID", gameId}}));
 
         const int polls = wire.Count("/fetch_board");
         Advance(4);
@@ -49,14 +48,16 @@ TEST_F(MatchMaking, PollsPastErrorsAndPresentsTheOtherPlayer) {
 
 TEST_F(MatchMaking, GivesUpWhenNobodyComesAndCanSearchAgain) {
     LaunchToMenu();
-    Backstage().SetOpponentSkill(DevServer::Skill::Absent);
+    wire.Always("/fetch_board").Edit([](Json& run) {
+        run.Set("players", Json::Array({run["players"].Items().at(0)}));
+    });
     StartSearch();
     const int deadline = server.CurrentEconomy().practiceOpponentDelaySeconds;
     Advance(deadline + 8);
     EXPECT_FALSE(Page().IsHiding());
     ExpectGivenUpWithin(3.5);
 
-    Backstage().SetOpponentSkill(DevServer::Skill::Passive);
+    wire.ClearRules();
     StartMatch();
     EXPECT_EQ(Game().CurrentGameRunDto.id, ServerMatch().id);
 }

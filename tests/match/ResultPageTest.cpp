@@ -33,7 +33,8 @@ TEST_F(ResultPage, AMatchThatNeverBeganIsCalledOffWithoutRewards) {
     LaunchToMenu();
     Backstage().AddPlayer().Queue(false);
     StartSearch();
-    AwaitThat("the result page", [] { return Result().IsShowing(); }, 60);
+    AwaitThat(
+        "the result page", [] { return Result().IsShowing(); }, 60);
     EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
     EXPECT_EQ(Result().mResult->descriptionTxt->GetText(), "حریف نتونست به بازی وصل بشه !");
     EXPECT_THAT(Rewards(), ElementsAre("0", "0", "0"));

@@ -23,7 +23,8 @@ void ResultColumn::Set(const QString& sprite, const QString& name, int level) {
 
 void ResultColumn::SetMyNewResults(int xpCount) {
     if (xpCount != 0)
-        _counting.Run(FillBar(ProfileService::Instance()->GetUserLevelZeroIndex(), GameConfigs::Instance()->GetXpSlider()));
+        _counting.Run(
+            FillBar(ProfileService::Instance()->GetUserLevelZeroIndex(), GameConfigs::Instance()->GetXpSlider()));
 }
 
 Task<> ResultColumn::FillBar(int level, double fill) {

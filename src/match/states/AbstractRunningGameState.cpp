@@ -156,7 +156,8 @@ void AbstractRunningGameState::ReceivedEmoji(const GameData& message) const {
 
     const QString& code = message.content;
     const bool emoji = IsEmoji(code);
-    GameManager::Hud()->ShowRivalEmoji(emoji ? catalogue->GetEmojiItemByName(code) : catalogue->GetChatItemByName(code));
+    GameManager::Hud()->ShowRivalEmoji(emoji ? catalogue->GetEmojiItemByName(code)
+                                             : catalogue->GetChatItemByName(code));
     AnalyticsManager::Instance()->SendEvent(emoji ? StompFrame::Recieve_Emoji : StompFrame::Recieve_CHAT,
                                             {{Analytics::Turn, TextOf(gameManager->IsPlayerTurn())},
                                              {emoji ? Analytics::EmojiID : Analytics::ChatID, code},

@@ -90,7 +90,8 @@ void MatchGameTest::AwaitMatch() {
 
 bool MatchGameTest::AwaitMyTurn() {
     const auto canPlay = [] { return !Game().BlockTile() && !Game().TimerBlocked() && !Hub().BlockingTiles(); };
-    AwaitThat("the player's turn", [&] { return !IsRunning() || canPlay(); }, TurnPatience);
+    AwaitThat(
+        "the player's turn", [&] { return !IsRunning() || canPlay(); }, TurnPatience);
     // The board is redrawn a frame after the message.
     Step();
     return IsRunning();

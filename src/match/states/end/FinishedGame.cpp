@@ -31,19 +31,19 @@ void FinishedGame::Enter() {
 
 void FinishedGame::WinEffects() {
     GameManager::BoardController()->WaveEffect(true, Guard([] {
-        PlaySFX(SFX::WinMatch);
-        ParticleManager::Instance()->RedExplosion();
-        ToppleCastle(true);
-        ParticleManager::Instance()->PlayWinEffect(0);
-    }));
+                                                   PlaySFX(SFX::WinMatch);
+                                                   ParticleManager::Instance()->RedExplosion();
+                                                   ToppleCastle(true);
+                                                   ParticleManager::Instance()->PlayWinEffect(0);
+                                               }));
 }
 
 void FinishedGame::LoseEffects() {
     GameManager::BoardController()->WaveEffect(false, Guard([] {
-        PlaySFX(SFX::LoseMatch);
-        ParticleManager::Instance()->BlueExplosion();
-        ToppleCastle(false);
-    }));
+                                                   PlaySFX(SFX::LoseMatch);
+                                                   ParticleManager::Instance()->BlueExplosion();
+                                                   ToppleCastle(false);
+                                               }));
 }
 
 void FinishedGame::WinParticle() {
