@@ -7,7 +7,7 @@ namespace Tessaron::UI {
 enum class CodeType { Register, Restore };
 
 /// Confirms a number for the signed-in account, or moves this device to the account that already holds it.
-class CodePopUp : public CodeEntryPage {
+class CodePopUp : public Tessaron::UI::CodeEntryPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// Registers a number for the signed-in account. A number that another account holds leads to restoring that one.
-class PhoneNumberPopUp : public NumberEntryPage {
+class PhoneNumberPopUp : public Tessaron::UI::NumberEntryPage {
     Q_OBJECT
     QML_ELEMENT
 

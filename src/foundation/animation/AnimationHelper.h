@@ -24,7 +24,7 @@ public:
 };
 
 /// Fades whichever of the three is set.
-class AlphaClass : public CommonClass {
+class AlphaClass : public UI::Tools::CommonClass {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -35,7 +35,7 @@ public:
 };
 
 /// Scales or moves `tr` when it is set.
-class TransformClass : public CommonClass {
+class TransformClass : public UI::Tools::CommonClass {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -49,7 +49,7 @@ class VideoPopUp;
 class WarningPopUp;
 
 /// Every page and pop-up of the main scene: the part of UIManager that the scene wires.
-class MainPages : public SceneHub {
+class MainPages : public Tessaron::UI::SceneHub {
     Q_OBJECT
     QML_ANONYMOUS
 

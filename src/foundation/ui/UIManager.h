@@ -18,7 +18,7 @@ enum class PopUpType { RateUs, Register, LevelUp, Achievment, Events, Medals, En
 
 /// The main scene's hub: any code reaches any screen through it. It also shows the fixed messages, queues the pop-ups
 /// that wait for a free screen, and points new players around the menu. There is none in the tutorial scene.
-class UIManager : public MainPages, public SceneSingleton<UIManager> {
+class UIManager : public Tessaron::UI::MainPages, public SceneSingleton<UIManager> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -36,7 +36,7 @@ protected:
     virtual void OnTapped() {}
 };
 
-class ProfileCategory : public MenuCategory {
+class ProfileCategory : public Tessaron::UI::MenuCategory {
     Q_OBJECT
     QML_ELEMENT
 
@@ -47,7 +47,7 @@ public:
     void Select() override;
 };
 
-class ShopCategory : public MenuCategory {
+class ShopCategory : public Tessaron::UI::MenuCategory {
     Q_OBJECT
     QML_ELEMENT
 
@@ -57,7 +57,7 @@ public:
     void Select() override;
 };
 
-class HomeCategory : public MenuCategory {
+class HomeCategory : public Tessaron::UI::MenuCategory {
     Q_OBJECT
     QML_ELEMENT
 
@@ -70,7 +70,7 @@ public:
 };
 
 /// A tap always loads the rankings, once; a swipe only the first time.
-class LeaderboardCategory : public MenuCategory {
+class LeaderboardCategory : public Tessaron::UI::MenuCategory {
     Q_OBJECT
     QML_ELEMENT
 
@@ -83,7 +83,7 @@ private:
     void OnTapped() override;
 };
 
-class FriendsCategory : public MenuCategory {
+class FriendsCategory : public Tessaron::UI::MenuCategory {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 
 namespace Tessaron::UI {
 
-class ProfilePage : public MenuTab, public SceneSingleton<ProfilePage> {
+class ProfilePage : public Tessaron::UI::MenuTab, public SceneSingleton<ProfilePage> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,7 +10,7 @@ class Json;
 namespace Tessaron::UI {
 
 /// The main menu's home tab: who the player is, how far the trophy road has come, and the way into a random match.
-class HomePage : public MenuTab, public SceneSingleton<HomePage> {
+class HomePage : public Tessaron::UI::MenuTab, public SceneSingleton<HomePage> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::InGame::Controller {
 
 /// The board of a match.
-class BoardController : public BoardBase {
+class BoardController : public Tessaron::InGame::Controller::BoardBase {
     Q_OBJECT
     QML_ELEMENT
 

@@ -24,7 +24,7 @@ protected:
 };
 
 /// An avatar or an emoji.
-class LevelUpEmojiItem : public LevelUpItem {
+class LevelUpEmojiItem : public Tessaron::UI::LevelUpItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -38,7 +38,7 @@ public:
 };
 
 /// A chat phrase.
-class LevelUpChatItem : public LevelUpItem {
+class LevelUpChatItem : public Tessaron::UI::LevelUpItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,7 +4,7 @@
 
 namespace Tessaron::UI {
 
-class ShopPage : public MenuTab {
+class ShopPage : public Tessaron::UI::MenuTab {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,7 +4,7 @@
 
 namespace Tessaron::UI {
 
-class FriendsPage : public MenuTab {
+class FriendsPage : public Tessaron::UI::MenuTab {
     Q_OBJECT
     QML_ELEMENT
 

@@ -4,7 +4,7 @@
 
 namespace Tessaron::UI {
 
-class LeaderboardPage : public MenuTab {
+class LeaderboardPage : public Tessaron::UI::MenuTab {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// The row of a coin prize.
-class LeagueItemController : public LeagueItem {
+class LeagueItemController : public Tessaron::UI::LeagueItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -21,7 +21,7 @@ private:
 };
 
 /// The row of a prize that a store order adds to the player's belongings.
-class LeagueCosmeticItem : public LeagueItem {
+class LeagueCosmeticItem : public Tessaron::UI::LeagueItem {
     Q_OBJECT
     QML_ANONYMOUS
 
@@ -37,7 +37,7 @@ private:
     Task<bool> AddOrder();
 };
 
-class LeagueAvatarItemController : public LeagueCosmeticItem {
+class LeagueAvatarItemController : public Tessaron::UI::LeagueCosmeticItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -52,7 +52,7 @@ private:
     void Unlock() const override;
 };
 
-class LeagueEmojiItemController : public LeagueCosmeticItem {
+class LeagueEmojiItemController : public Tessaron::UI::LeagueCosmeticItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -66,7 +66,7 @@ private:
     void Unlock() const override;
 };
 
-class LeagueChatItemController : public LeagueCosmeticItem {
+class LeagueChatItemController : public Tessaron::UI::LeagueCosmeticItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@ namespace Tessaron::UI {
 
 /// Takes the one-time code. For two minutes after a code was sent no other may be asked for; the lock and the number
 /// are stored, so they hold for both flows and across a restart.
-class CodeEntryPage : public EntryPage {
+class CodeEntryPage : public Tessaron::UI::EntryPage {
     Q_OBJECT
     QML_ANONYMOUS
 

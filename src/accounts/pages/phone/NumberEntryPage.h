@@ -7,7 +7,7 @@ namespace Tessaron::UI {
 class CodeEntryPage;
 
 /// Takes a phone number and has a one-time code sent to it.
-class NumberEntryPage : public EntryPage {
+class NumberEntryPage : public Tessaron::UI::EntryPage {
     Q_OBJECT
     QML_ANONYMOUS
 

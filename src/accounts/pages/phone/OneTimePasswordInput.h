@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// Restores a returning player's account on a device that has none, and starts the game with it.
-class OneTimePasswordInput : public CodeEntryPage {
+class OneTimePasswordInput : public Tessaron::UI::CodeEntryPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// Asks a returning player, on a device without an account, for the number of theirs.
-class PhoneNumberInput : public NumberEntryPage {
+class PhoneNumberInput : public Tessaron::UI::NumberEntryPage {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI::Hud {
 
 /// The answer line of a match. It tells the rival of every change.
-class AnswerClass : public AnswerLine {
+class AnswerClass : public Tessaron::UI::Hud::AnswerLine {
     Q_OBJECT
     QML_NAMED_ELEMENT(HudAnswer)
 

@@ -6,7 +6,7 @@
 namespace Tessaron::UI::Hud {
 
 /// The turn timer of a match, with the reset-time and history buttons.
-class TimerClass : public TurnTimer {
+class TimerClass : public Tessaron::UI::Hud::TurnTimer {
     Q_OBJECT
     QML_NAMED_ELEMENT(HudTimer)
 

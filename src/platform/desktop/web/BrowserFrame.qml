@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebEngine
+import QtWebEngine // qmllint disable import
 import Tessaron.Platform
 
 // Built on first use only: the import starts the browser engine, which costs time and memory.
@@ -11,7 +11,8 @@ WebFrame {
     }
 
     function userScript(name: string, source: string, world: int): var {
-        return { name: name, sourceCode: source, worldId: world, injectionPoint: WebEngineScript.DocumentCreation }
+        const atStart = WebEngineScript.DocumentCreation // qmllint disable unqualified
+        return { name: name, sourceCode: source, worldId: world, injectionPoint: atStart }
     }
 
     z: 1
