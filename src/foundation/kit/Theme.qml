@@ -53,6 +53,7 @@ QtObject {
     readonly property int headerHeight: 180
 
     // Pages of one layer stack in the order in which they were shown; ordinary pages are layer 0.
+    readonly property int layerNews: 50
     readonly property int layerBusy: 100
     readonly property int layerDialog: 200
     readonly property int layerWeb: 300

@@ -29,7 +29,7 @@ UISettings {
     leagueBtnAvatarUseable: "qrc:/art/buttons/violet.svg"
     leagueBtnAvatarUnreach: "qrc:/art/buttons/grey.svg"
     leagueBtnChatUsed: "qrc:/art/buttons/navy.svg"
-    leagueBtnChatUseable: "qrc:/art/buttons/turquoise.svg"
+    leagueBtnChatUseable: "qrc:/art/buttons/violet.svg"
     leagueBtnChatUnreach: "qrc:/art/buttons/grey.svg"
 
     selectHeaderBG: "qrc:/art/plates/tab-on.svg"

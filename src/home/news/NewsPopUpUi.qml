@@ -5,6 +5,7 @@ import Tessaron.Home
 
 NewsPopUp {
     anchors.fill: parent
+    z: Theme.layerNews
 
     mAnimator: frame
     mTitleTxt: title

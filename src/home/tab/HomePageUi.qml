@@ -62,7 +62,7 @@ HomePage {
             id: middle
             anchors { top: road.bottom; bottom: panelSlot.top; left: parent.left; right: parent.right }
 
-            HomeArtwork { anchors.centerIn: parent }
+            HomeArtwork { anchors { centerIn: parent; verticalCenterOffset: view.spare / 8 } width: 620 + view.spare / 3 }
             HomeSideButton { id: gift; x: 20; y: 36; tone: "violet"; key: "TITLE_HOME_GIFT"; icon: "qrc:/icons/wrapped-gift.svg" }
             Item { id: buttonSlot; x: 20; y: 272; width: 190; height: 220 }
             HomeSideButton { id: medals; x: 870; y: 36; key: "TITLE_HOME_MEDALS"; icon: "qrc:/icons/sports-medal.svg" }

@@ -18,7 +18,7 @@ Node {
     height: 200
 
     Panel { anchors { fill: parent; topMargin: 12; bottomMargin: 4; rightMargin: 90 } tone: "well" }
-    Heading { id: nameLabel; x: 50; y: 26; width: 720; height: 76; align: TextWidget.Right; fontSize: Theme.fontLarge }
+    Heading { id: nameLabel; x: 50; y: 20; width: 720; height: 76; align: TextWidget.Right; fontSize: Theme.fontLarge }
 
     TapArea {
         id: xpTap
@@ -26,8 +26,8 @@ Node {
         y: 72
         width: 750
 
-        ProgressBar { id: bar; x: 14; y: 44; width: 670; height: 42 }
-        LevelStar { id: star; x: 650; y: 12; size: 100 }
+        ProgressBar { id: bar; x: 14; y: 50; width: 680; height: 42 }
+        LevelStar { id: star; x: 660; y: 22; size: 92 }
     }
 
     TapArea {

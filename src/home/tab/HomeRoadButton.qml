@@ -20,7 +20,7 @@ TapArea {
 
     Panel { id: plate; anchors.fill: parent }
     Icon { x: 850; y: 22; size: 124; sprite: "qrc:/art/cup.svg" }
-    Heading { id: cupCount; x: 660; y: 14; width: 180; height: 76; align: TextWidget.Right; fontSize: 56; outlineWidth: 5 }
+    Heading { id: cupCount; x: 640; y: 18; width: 180; height: 76; align: TextWidget.Right; fontSize: 56; outlineWidth: 5 }
 
     Label {
         x: 196

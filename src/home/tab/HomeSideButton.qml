@@ -1,5 +1,4 @@
 import QtQuick
-import Tessaron.Platform
 import Tessaron.Foundation
 
 // A picture on a plate with a caption under it, for the edges of the home tab.

@@ -1,5 +1,4 @@
 import QtQuick
-import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Shop
 
@@ -12,6 +11,7 @@ LevelUpPopUp {
     }
 
     anchors.fill: parent
+    z: Theme.layerNews
 
     mAnimator: frame
     mClaimBtn: claim
@@ -35,7 +35,7 @@ LevelUpPopUp {
         text: phrase.label
 
         Panel { anchors.fill: parent; tone: "violet" }
-        SpeechBubble { id: phrase; anchors { centerIn: parent; verticalCenterOffset: -12 } width: 356; fontSize: 34 }
+        SpeechBubble { id: phrase; anchors { centerIn: parent; verticalCenterOffset: -12 } width: 356; fontSize: 42 }
     }
 
     PopUpFrame {

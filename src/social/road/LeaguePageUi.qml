@@ -84,7 +84,7 @@ LeaguePage {
             claimed: chat.claimed
             kindKey: "TITLE_ROAD_CHAT"
 
-            SpeechBubble { id: phrase; anchors.centerIn: parent; width: 250; fontSize: 32 }
+            SpeechBubble { id: phrase; anchors.centerIn: parent; width: 250; fontSize: Theme.fontSmall }
         }
     }
 

@@ -1,0 +1,130 @@
+#include "home/news/NewsController.h"
+#include "home/news/NewsPopUp.h"
+#include "home/tab/HomePage.h"
+#include "support/game/GameTest.h"
+
+using DevServer::EventType;
+using Tessaron::Controller::NewsController;
+
+namespace {
+
+constexpr auto Poll = "/user/events";
+constexpr auto Notice = R"({"title": "عنوان", "message": "پیام"})";
+
+class NewsTest : public GameTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        wire.ClearRequests();
+    }
+
+    /// Runs until the next poll has been answered.
+    void AwaitPoll() {
+        const int polls = wire.Count(Poll);
+        ASSERT_TRUE(AdvanceUntil([&] { return wire.Count(Poll) > polls; }));
+        Advance(0.5);
+    }
+
+    std::vector<int> Acknowledged(const char* list = "ids") const {
+        return FromJson<std::vector<int>>(wire.LastBody(Poll)[list]);
+    }
+
+    int Rejections() const { return static_cast<int>(platform.analytics.Named("Friend_Request_Rejected").size()); }
+};
+
+TEST_F(NewsTest, PollsEveryThreeSecondsWhileTheMenuIsFree) {
+    AwaitPoll();
+    Advance(9);
+    EXPECT_EQ(wire.Count(Poll), 4);
+
+    Player::PressBack();
+    Advance(9);
+    EXPECT_EQ(wire.Count(Poll), 4) << "under the exit dialog";
+}
+
+TEST_F(NewsTest, OneReplyHandlesOneEventAndAnnouncementsComeLast) {
+    const int notice = server.PushEvent(MyId(), EventType::Announcement, Notice, true);
+    const int first = server.PushEvent(MyId(), EventType::FriendRequestRejection);
+    const int second = server.PushEvent(MyId(), EventType::FriendRequestRejection);
+    for (const int handled : {1, 2}) {
+        AwaitPoll();
+        EXPECT_EQ(Rejections(), handled);
+        EXPECT_FALSE(Hub().NewsPopUp.IsShowing());
+    }
+
+    AwaitPoll();
+    EXPECT_THAT(Player::SeenTexts(Hub().NewsPopUp.base), testing::IsSupersetOf({"عنوان", "پیام"}));
+    Advance(10);
+    EXPECT_EQ(wire.Count(Poll), 3) << "while the announcement is open";
+
+    Player::TapText("بسیار خوب");
+    AwaitPoll();
+    EXPECT_EQ(Acknowledged(), (std::vector{first, second}));
+    EXPECT_EQ(Acknowledged("publicEventIds"), std::vector{notice});
+}
+
+TEST_F(NewsTest, AnAnnouncementOffersItsLinkAndStaysAbovePagesThatOpenLater) {
+    const int id = server.PushEvent(MyId(), EventType::Announcement,
+                                    R"({"title": "t", "message": "m", "url": "https://example.com/a?b=%20c"})");
+    AwaitPoll();
+    EXPECT_FALSE(Player::Sees("بسیار خوب"));
+    Hub().mSettingPopUp.base->Show();
+    Advance(1);
+    Player::TapText("مشاهده لینک");
+    EXPECT_EQ(platform.device.openedUrls, QStringList{"https://example.com/a?b=%20c"});
+    AwaitPoll();
+    EXPECT_EQ(Acknowledged(), std::vector{id});
+}
+
+TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
+    wire.Once(Poll).Reply(200, R"({"results": 5})");
+    AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 1, "type": 9, "data": {"medalType": "many"}}]})");
+    AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [null, {"id": 2, "type": 12, "data": {}}, {"id": 3, "type": 3, "data": 1},
+        {"id": "4", "type": 7, "publicEvent": "False", "data": "{\"title\": \"پشت\", \"message\": \"m\"}"}]})");
+    AwaitPoll();
+
+    EXPECT_TRUE(Player::Sees("پشت"));
+    Player::Tap(Hub().NewsPopUp->mOkBtn);
+    AwaitPoll();
+    EXPECT_EQ(Acknowledged(), (std::vector{1, 4}));
+    EXPECT_EQ(Rejections(), 0);
+}
+
+TEST_F(NewsTest, OverlappingPollsHandleAnEventOnce) {
+    const int id = server.PushEvent(MyId(), EventType::FriendRequestRejection);
+    NewsController::Instance()->News.GetNews(false);
+    NewsController::Instance()->News.GetNews(false, {}, true);
+    Advance(5);
+    EXPECT_EQ(Rejections(), 1);
+    EXPECT_EQ(Acknowledged(), std::vector{id});
+}
+
+TEST_F(NewsTest, ADroppedReplyKeepsThePollPendingForFiveSkipsAndLosesNoEvent) {
+    server.PushEvent(MyId(), EventType::FriendRequestRejection);
+    Tessaron::UI::HomePage::Instance()->gettingStoreItem = true;
+    AwaitPoll();
+    Tessaron::UI::HomePage::Instance()->gettingStoreItem = false;
+
+    Advance(16);
+    EXPECT_EQ(wire.Count(Poll), 1);
+    EXPECT_EQ(Rejections(), 0);
+    Advance(3);
+    EXPECT_EQ(Rejections(), 1);
+}
+
+TEST_F(NewsTest, ASeasonEndWithoutARankOrWithABadReplyShowsNothing) {
+    for (const char* stats : {R"({"errorCode": 0, "results": {"rank": 0}})", R"({"errorCode": 3})", "{}"}) {
+        SCOPED_TRACE(stats);
+        wire.Once("/last-season-stats").Reply(200, stats);
+        const int id = server.PushEvent(MyId(), EventType::EndSeason, "{}", true);
+        AwaitPoll();
+        AwaitPoll();
+        EXPECT_THAT(Acknowledged("publicEventIds"), testing::Contains(id));
+    }
+    EXPECT_EQ(wire.Count("/last-season-winners"), 0);
+    EXPECT_FALSE(Hub().EndSeasonPopUp.IsShowing());
+}
+
+} // namespace
