@@ -25,9 +25,9 @@ ParticleManager {
     mLevelUpStars: stars
 
     // In a match.
-    CoinBurst { id: hudCoins; x: 130; y: 90; burst: 6; particleSize: 60; speed: 500; spread: 200; life: 0.8 }
+    CoinBurst { id: hudCoins; x: 490; y: manager.height * 0.225 - 320; burst: 6; particleSize: 60; speed: 500; spread: 200; life: 0.8 }
     Sparkles { id: hint; anchors.centerIn: parent; width: 760; height: 700; rate: 30; duration: 0.6; speed: 160 }
-    Firework { id: timer; x: manager.width / 2; y: 220; burst: 16; speed: 650; life: 1 }
+    Firework { id: timer; x: manager.width / 2; y: manager.height * 0.275 - 216; burst: 16; speed: 650; life: 1 }
     Explosion { id: farCastle; x: manager.width / 2 + 70; y: manager.height / 2 - 380; tone: "red" }
     Explosion { id: nearCastle; x: manager.width / 2 - 70; y: manager.height / 2 + 380; tone: "blue" }
 

@@ -20,7 +20,7 @@ GameMessagePopUp {
 
         clips: NumberAnimation { objectName: "Show"; target: screen; property: "opacity"; from: 0.2; to: 1; duration: 120 }
 
-        Node { id: topPos; x: screen.width / 2; y: 420 }
+        Node { id: topPos; x: screen.width / 2; y: screen.height * 0.375 - 300 }
         Node { id: middleTopPos; x: screen.width / 2; y: screen.height * 0.36 }
         Node { id: middlePos; x: screen.width / 2; y: screen.height / 2 }
         Node { id: bottomPos; x: screen.width / 2; y: screen.height - 360 }

@@ -62,12 +62,29 @@ CoolWordPopUp {
         Node {
             id: praise
             anchors { centerIn: parent; verticalCenterOffset: 260 }
-            width: 900
-            height: 320
+            width: parent.width + 60
+            height: 336
 
             Icon { id: shine; anchors.centerIn: parent; size: 640; sprite: "qrc:/art/rays.svg" }
-            ImageWidget { id: upper; width: praise.width; height: 30; slice: 29 }
-            ImageWidget { id: lower; y: praise.height - height; width: praise.width; height: 30; slice: 29 }
+
+            ImageWidget {
+                id: upper
+                width: praise.width
+                height: 24
+                slice: 29
+
+                Rectangle { y: upper.height; width: upper.width; height: praise.height / 2 - upper.height; color: Theme.scrim }
+            }
+
+            ImageWidget {
+                id: lower
+                y: praise.height - height
+                width: praise.width
+                height: 24
+                slice: 29
+
+                Rectangle { y: -height; width: lower.width; height: praise.height / 2 - lower.height; color: Theme.scrim }
+            }
 
             ImageWidget {
                 id: plate

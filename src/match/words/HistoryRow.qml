@@ -22,7 +22,7 @@ HistoryItemController {
         x: row.rival ? 0 : report.width + 6
         width: row.width - report.width - 6
         height: row.height
-        tone: row.rival ? "rival" : "own"
+        tone: row.rival ? "rival" : "blue"
 
         AvatarFrame { id: portrait; x: row.rival ? 14 : parent.width - width - 14; y: 10; size: 112; tone: row.rival ? "red" : "blue" }
 

@@ -2,7 +2,7 @@ import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
 
-// A card that groups things. Tones: "" (lapis), "well" (sunken), "own", "rival", "violet", "ivory".
+// A card that groups things. Tones: "" (lapis), "well" (sunken), "own", "blue", "rival", "violet", "ivory".
 ImageWidget {
     property string tone
 

@@ -5,7 +5,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
-#include "platform/Preferences.h"
+#include "match/commands/ShieldCommand.h"
 #include "platform/animation/Animate.h"
 #include "server/errors/BusinessException.h"
 
@@ -39,7 +39,7 @@ void BoardClass::SetShieldPrice(int price) const {
 }
 
 void BoardClass::CheckShieldPricePanel() const {
-    shieldPricePanel->SetActive(Platform::Preferences::Get().HasKey("ShieldFirstTimeUsed"));
+    shieldPricePanel->SetActive(Manager::Commands::ShieldCommand::FirstTimeUsed());
 }
 
 void BoardClass::CheckHintButtonInteractable() const {

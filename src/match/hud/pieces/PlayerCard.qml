@@ -23,7 +23,7 @@ Node {
     height: 190
 
     Panel { id: plate; anchors { fill: parent; topMargin: 14; bottomMargin: 6 } tone: "well" }
-    Panel { id: lit; anchors.fill: plate; active: false; tone: card.rival ? "rival" : "own" }
+    Panel { id: lit; anchors.fill: plate; active: false; tone: card.rival ? "rival" : "blue" }
     Icon { id: glow; anchors.centerIn: portrait; active: false; size: 270; sprite: "qrc:/art/glow.svg" }
 
     AvatarFrame {
@@ -66,11 +66,11 @@ Node {
     Label {
         id: name
         x: card.rival ? portrait.width + 8 : 20
-        y: 34
+        y: 28
         width: card.width - portrait.width - 28
         height: 64
         fontSize: 40
     }
 
-    TimeOutRow { id: marks; anchors.horizontalCenter: name.horizontalCenter; y: 104 }
+    TimeOutRow { id: marks; anchors.horizontalCenter: name.horizontalCenter; y: 100 }
 }

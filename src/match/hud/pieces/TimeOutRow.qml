@@ -15,7 +15,7 @@ TimeOutMarks {
 
         readonly property alias mark: cross
 
-        size: 50
+        size: 46
         sprite: "qrc:/icons/red-heart.svg"
         grey: cross.active
 
@@ -28,6 +28,8 @@ TimeOutMarks {
             Icon { anchors.centerIn: parent; size: life.size; sprite: "qrc:/art/cross.svg" }
         }
     }
+
+    Pill { anchors { fill: row; margins: -6; leftMargin: -16; rightMargin: -16 } color: Theme.night }
 
     RightToLeftRow {
         id: row
