@@ -1,17 +1,23 @@
 #pragma once
 
-#include "foundation/ui/PageManager.h"
+#include "challenges/popups/ChallengeBaseUI.h"
 
 namespace Tessaron::UI {
 
-class ChallengeGiveUpPopup : public PageManager {
+/// Offers a revive before a random match, while the subscription is failed.
+class ChallengeGiveUpPopup : public ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void Setup() {}
-
+    /// What the player was about to do; it runs after a revive or after giving up.
     Action OnHideAction;
+
+    void GiveUp();
+
+protected:
+    void OnCreated() override;
+    void Present(const Server::ChallengeData& challenge) override;
 };
 
 } // namespace Tessaron::UI

@@ -1,11 +1,10 @@
 import QtQuick
-import Tessaron.Foundation
 import Tessaron.Challenges
 
 ChallengeGiveUpPopup {
     anchors.fill: parent
+    mAnimator: content.frame
+    view: content
 
-    mAnimator: frame
-
-    PageFrame { id: frame }
+    ChallengeViewUi { id: content; icon: "qrc:/icons/broken-heart.svg"; headlineKey: "MESSAGE_CHALLENGE_GIVE_UP" }
 }

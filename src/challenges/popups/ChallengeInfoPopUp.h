@@ -1,12 +1,16 @@
 #pragma once
 
-#include "foundation/ui/PageManager.h"
+#include "challenges/popups/ChallengePage.h"
 
 namespace Tessaron::UI {
 
-class ChallengeInfoPopUp : public PageManager {
+/// The rules and rewards of the active challenge.
+class ChallengeInfoPopUp : public ChallengePage {
     Q_OBJECT
     QML_ELEMENT
+
+protected:
+    void Present(const Server::ChallengeData& challenge) override { SetupDescription(challenge.descriptions); }
 };
 
 } // namespace Tessaron::UI

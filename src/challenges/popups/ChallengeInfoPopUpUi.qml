@@ -1,11 +1,10 @@
 import QtQuick
-import Tessaron.Foundation
 import Tessaron.Challenges
 
 ChallengeInfoPopUp {
     anchors.fill: parent
+    mAnimator: content.frame
+    view: content
 
-    mAnimator: frame
-
-    PageFrame { id: frame }
+    ChallengeViewUi { id: content; icon: "qrc:/icons/scroll.svg"; headlineKey: "MESSAGE_CHALLENGE_RULES" }
 }
