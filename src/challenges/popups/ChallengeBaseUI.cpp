@@ -96,8 +96,9 @@ Task<> ChallengeBaseUI::Pay(Payment payment, Action afterwards) {
         co_await (manager->*payment.request)(challenge.id);
     } catch (const Exceptions::ChallengeConflictException& conflict) {
         const TextMap limit{{"Count", TextOf(challenge.*payment.limit)}};
-        hub->CommonError(conflict.Message() == payment.limitReached ? Localize("ERROR_GAME_SHIELD_LIMIT_EXCEEDED", limit)
-                                                                    : GetErrorMessage(conflict.Message()));
+        hub->CommonError(conflict.Message() == payment.limitReached
+                             ? Localize("ERROR_GAME_SHIELD_LIMIT_EXCEEDED", limit)
+                             : GetErrorMessage(conflict.Message()));
         co_return;
     } catch (const Exceptions::InsufficientCoinException&) {
         InsufficientCoin();

@@ -9,10 +9,11 @@ ChallengeDynamicProgress {
 
     slider: bar.fill
     background: bar
-    counterTxt: bar.label
+    counterTxt: counter
     failureMarker: marker
 
-    ProgressBar { id: bar; width: parent.width; tone: "gold"; fill.fillMethod: ImageWidget.FromLeft }
+    ProgressBar { id: bar; width: parent.width - counter.width; tone: "gold"; fill.fillMethod: ImageWidget.FromLeft }
+    Heading { id: counter; x: bar.width; width: 130; height: bar.height; fontSize: Theme.fontBody; align: TextWidget.Right }
 
     Item {
         y: bar.height / 2

@@ -1,0 +1,75 @@
+#include "challenges/ChallengeManager.h"
+#include "foundation/text/Localize.h"
+#include "support/game/ChallengeGameTest.h"
+
+using namespace Player;
+using Tessaron::Challenge::ChallengeManager;
+using Status = Tessaron::Server::ChallengeSubscriptionStatus;
+
+namespace {
+
+class ChallengePopUpsTest : public ChallengeGameTest {
+protected:
+    static Status Held() { return ChallengeManager::Instance()->GetSubscriptionData().value().status; }
+};
+
+TEST_F(ChallengePopUpsTest, RegisterRetryAndClaimWorkWithoutTheSite) {
+    LaunchUnlocked();
+    Tap(OpenPopUp("ChallengeUnregisteredPopup").view->registerBtn);
+    Advance(5);
+    Book(false);
+    auto& failed = OpenPopUp("ChallengeFailedPopup");
+    Tap(failed.view->retryBtn->btn);
+    Advance(5);
+    EXPECT_EQ(Held(), Status::IN_PROGRESS);
+    EXPECT_FALSE(failed.IsShowing());
+
+    while (Held() == Status::IN_PROGRESS)
+        Book(true);
+    Tap(OpenPopUp("ChallengeCompletedPopup").view->claimBtn);
+    Advance(1);
+    EXPECT_EQ(Held(), Status::CLAIMED);
+    for (const char* event : {"cs_register_btn_clicked", "cs_retry_btn_clicked", "cs_claim_btn_clicked"})
+        EXPECT_EQ(platform.analytics.Named(event).size(), 1) << event;
+}
+
+TEST_F(ChallengePopUpsTest, EachRefusedReviveHasItsMessageAndFreesTheScreen) {
+    LaunchUnlocked();
+    Subscribe();
+    Book(false);
+    const Button* revive = OpenPopUp("ChallengeFailedPopup").view->reviveBtn->btn;
+
+    const std::pair<QString, QString> cases[] = {
+        {"max revive count exceeded", Localize("ERROR_GAME_SHIELD_LIMIT_EXCEEDED", {{"Count", "3"}})},
+        {"cannot revive a challenge which is closed", "درخواست غیر مجاز"},
+        {"Time to subscribe is over", "بعدا تلاش کن!"},
+        {"", Localize("ERROR_COMMON_GENERAL")}};
+    for (const auto& [detail, shown] : cases) {
+        wire.Once("/revive").Reply(409, Json::Object({{"detail", detail}}).Dump());
+        Tap(revive);
+        Advance(0.5);
+        EXPECT_TRUE(Sees(shown)) << detail;
+        Advance(2.5);
+    }
+}
+
+TEST_F(ChallengePopUpsTest, AnEmptyPriceListShowsZeroAndThePopUpEndsWithTheChallenge) {
+    wire.Always("/api/challenges").Edit([](Json& list) {
+        Json challenge = list.Items().front();
+        challenge.Set("reviveCost", Json::Array());
+        challenge.Set("finishDateDuration", 30);
+        list = Json::Array({challenge});
+    });
+    LaunchUnlocked();
+    Subscribe();
+    Book(false);
+    auto& page = OpenPopUp("ChallengeFailedPopup");
+    EXPECT_EQ(page.view->reviveBtn->txt->GetText(), "0");
+
+    wire.ClearRequests();
+    Advance(30);
+    EXPECT_FALSE(page.IsShowing());
+    EXPECT_EQ(wire.Count("/api/challenges"), 1);
+}
+
+} // namespace
