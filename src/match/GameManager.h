@@ -162,6 +162,7 @@ private:
     void SpendCoin(int price);
 
     void SendNext();
+    /// Makes the message's run the current one, or gives it the current one when it has none. False when it is stale.
     bool Adopt(GameCore::GameData& message);
     void Deliver(const GameCore::GameData& message);
 

@@ -75,7 +75,6 @@ void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
         Deliver(message);
 }
 
-/// Makes the message's run the current one, or gives it the current one when it has none. False for a stale message.
 bool GameManager::Adopt(GameCore::GameData& message) {
     GameCore::GameRunDto& run = message.gameRunDto;
     const int moveIndex = CurrentGameRunDto.move_index;

@@ -25,7 +25,7 @@ MatchMakingCard {
         avatarImg: ImageWidget { parent: flyer; anchors.fill: parent }
     }
 
-    Panel { anchors.fill: parent; tone: card.own ? "own" : "rival" }
+    Panel { anchors.fill: parent; tone: card.own ? "blue" : "rival" }
 
     Panel {
         id: slot
@@ -46,6 +46,14 @@ MatchMakingCard {
         }
 
         AvatarFrame { id: portrait; anchors.centerIn: parent; size: 290; tone: card.own ? "blue" : "red" }
+    }
+
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 410
+        active: !card.own && !name.active
+        text: "؟"
+        fontSize: 130
     }
 
     LevelStar {

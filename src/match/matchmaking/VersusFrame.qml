@@ -65,8 +65,8 @@ PageFrame {
 
         Pill { anchors.centerIn: parent; width: 8; height: parent.height; color: Theme.saffron; opacity: 0.6 }
         Icon { anchors.centerIn: parent; size: 380; sprite: "qrc:/art/glow.svg" }
-        Pill { anchors.centerIn: parent; width: 176; height: 176; color: Theme.saffron }
-        Pill { anchors.centerIn: parent; width: 156; height: 156; color: Theme.night }
+        Pill { anchors.centerIn: parent; width: 176; height: 176; slice: 0; color: Theme.saffron }
+        Pill { anchors.centerIn: parent; width: 156; height: 156; slice: 0; color: Theme.night }
         Icon { anchors.centerIn: parent; size: 112; sprite: "qrc:/icons/crossed-swords.svg" }
     }
 
@@ -77,7 +77,7 @@ PageFrame {
         width: 210
         height: 210
 
-        Pill { anchors.fill: parent; color: Theme.night }
+        Pill { anchors.fill: parent; slice: 0; color: Theme.night }
         ImageWidget { anchors { fill: parent; margins: 8 } sprite: "qrc:/art/ring.svg"; color: Theme.panel }
 
         ImageWidget {

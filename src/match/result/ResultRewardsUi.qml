@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Match
 
@@ -21,6 +22,7 @@ ResultRewards {
         y: 20
         width: parent.width - 2 * Theme.margin
         height: 140
+        font: TextWidget.Bold
     }
 
     RightToLeftRow {

@@ -2,7 +2,7 @@ import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
 
-// Slowly turning light, to stand behind a prize.
+// Light to stand behind a prize. It makes one slow turn when it is seen, and then lets the screen rest.
 Node {
     id: root
 
@@ -15,7 +15,7 @@ Node {
         anchors.fill: parent
         sprite: "qrc:/art/rays.svg"
 
-        NumberAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: root.visible }
+        NumberAnimation on rotation { from: 0; to: 360; duration: 24000; running: root.visible }
     }
 
     Icon {
