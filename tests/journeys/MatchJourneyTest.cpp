@@ -1,6 +1,7 @@
 #include "devserver/Server.h"
-#include "foundation/text/Localize.h"
+#include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
+#include "home/cosmetics/EmojiesRefrence.h"
 #include "match/GameManager.h"
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
@@ -169,6 +170,50 @@ TEST_F(MatchJourney, BothSelectionsAreMirroredLetterByLetter) {
     Advance(1);
     ASSERT_THAT(wire.SentMessages("MOVE_PROGRESS"), SizeIs(mine.size()));
     EXPECT_EQ(FromJson<Cells>(wire.SentMessages("MOVE_PROGRESS").back()["moveDto"]["indices"]), mine);
+}
+
+TEST_F(MatchJourney, OnlyTheRivalsChatArrivesAndOnlyWhileItIsNotMuted) {
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    auto* catalogue = EmojiesRefrence::Instance();
+    const QString phrase = "CHAT_1";
+    Game().SendEmoji(phrase);
+    rival.Say(MessageType::SendEmoji, "EMOJI_UNKNOWN");
+    Advance(0.5);
+    EXPECT_FALSE(Player::Sees(catalogue->GetChatByName(phrase)));
+
+    rival.Say(MessageType::SendChat, phrase);
+    Advance(0.5);
+    EXPECT_TRUE(Player::Sees(catalogue->GetChatByName(phrase)));
+
+    catalogue->SetChatState();
+    rival.Say(MessageType::SendChat, phrase);
+    Advance(0.5);
+    EXPECT_THAT(platform.analytics.Named("Recieve_CHAT"), SizeIs(1));
+}
+
+TEST_F(MatchJourney, AWordIsPraisedUnlessItWasHintedAndTheResultPageListsThemAll) {
+    server.SetConfiguration("PROPERTY_KUDOS_CONFIG",
+                            R"({"enable": true, "kudosLevels": [{"name": "expansion", "levels": {"0": "Good"}}]})");
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Blue);
+    rival.PlayWeakWord();
+    ASSERT_TRUE(AwaitMyTurn());
+    Player::Tap(Hud().board->hintBtn);
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord({});
+    EXPECT_FALSE(Hub().CoolWordPopUp.IsShowing());
+
+    rival.PlayWeakWord();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().BestWord(MyId()));
+    EXPECT_TRUE(Hub().CoolWordPopUp.IsShowing());
+
+    rival.Say(MessageType::FastExit);
+    AwaitResult();
+    Player::Tap(Result().mHistroyBtn);
+    Advance(1);
+    EXPECT_THAT(Player::SeenTexts(Hub().HistoryPopUp.base), testing::IsSupersetOf(ServerMatch().words));
 }
 
 TEST_F(MatchJourney, PowerUpsWorkAndCostWhatTheServerCharges) {

@@ -1,5 +1,4 @@
 #include "devserver/Server.h"
-#include "foundation/text/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "match/GameManager.h"
