@@ -100,7 +100,7 @@ HudPage {
         }
 
         TimerBar { id: timer; x: Theme.margin; y: frame.timerY }
-        AnswerPanel { id: answer; x: Theme.margin; y: frame.answerY }
+        AnswerPanel { id: answer; x: Theme.margin; y: frame.answerY; prompts: ownCard.turnMark.active }
 
         Node {
             id: tools

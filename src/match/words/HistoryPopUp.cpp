@@ -20,7 +20,7 @@ void HistoryPopUp::OnCreated() {
     PageManager::OnCreated();
     _ownRows = {ownRowTemplate, scroller->content};
     _rivalRows = {rivalRowTemplate, scroller->content};
-    backBtn->onClick.Set(this, [this] { Close(); });
+    backBtn->onClick.Set(this, [this] { Hide(); });
 }
 
 void HistoryPopUp::Show(int gameId) {
@@ -35,15 +35,19 @@ void HistoryPopUp::Show(int gameId) {
     auto* hub = UIManager::Instance();
     hub->mLoadingPopUp->Show();
     _onBackStack = hub->InMatch();
-    if (_onBackStack)
-        BackManager::Instance()->AddBack([this] { Hide(); });
+    if (_onBackStack) {
+        BackManager::Instance()->AddBack([this] {
+            _onBackStack = false;
+            Hide();
+        });
+    }
     GetGameData(gameId);
 }
 
-void HistoryPopUp::Close() {
+void HistoryPopUp::Hide() {
     if (std::exchange(_onBackStack, false))
         BackManager::Instance()->RemoveLastBack();
-    Hide();
+    PageManager::Hide();
 }
 
 void HistoryPopUp::GetGameData(int gameId) {

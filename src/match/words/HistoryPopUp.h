@@ -22,6 +22,8 @@ public:
 
     using PageManager::Show;
     void Show(int gameId);
+    /// Takes its entry off the back stack as well.
+    void Hide() override;
 
 private:
     void OnCreated() override;
@@ -29,7 +31,6 @@ private:
     void SetHistory(const Json& reply);
     void AddRows(const Json::List& history, const Json::List& players);
     void SetScroller();
-    void Close();
 
     Helpers::PoolHelper::PoolManager<HistoryItemController> _ownRows;
     Helpers::PoolHelper::PoolManager<HistoryItemController> _rivalRows;

@@ -1,6 +1,5 @@
 import QtQuick
 import Tessaron.Platform
-import Tessaron.Foundation
 import Tessaron.Match
 
 // The link across the edge that two tiles share.

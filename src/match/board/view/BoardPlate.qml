@@ -1,6 +1,5 @@
 import QtQuick
 import Tessaron.Platform
-import Tessaron.Foundation
 import Tessaron.Match
 
 // The ground under the tiles, as a child of a board. Its rim takes the colour of the side whose node is switched on.

@@ -1,6 +1,5 @@
 import QtQuick
 import Tessaron.Platform
-import Tessaron.Foundation
 import Tessaron.Match
 
 // The winner's tile, which drops onto the far castle's place ("ShowR") or the near one's ("ShowL"). A child of a board.

@@ -1,6 +1,4 @@
 import QtQuick
-import Tessaron.Platform
-import Tessaron.Foundation
 import Tessaron.Match
 
 BoardController {

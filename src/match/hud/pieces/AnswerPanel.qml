@@ -7,6 +7,8 @@ import Tessaron.Match
 Node {
     id: root
 
+    // Whether an empty line asks for a word.
+    property bool prompts: true
     readonly property alias sendButton: send
     readonly property alias clearButton: clear
     readonly property alias label: word
@@ -37,7 +39,7 @@ Node {
 
         Label {
             anchors { fill: parent; margins: 30 }
-            active: !word.text
+            active: root.prompts && !word.text
             key: "MESSAGE_GAME_BUILD_WORD"
             color: Theme.textMuted
             fontSize: 40

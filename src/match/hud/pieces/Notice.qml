@@ -1,5 +1,4 @@
 import QtQuick
-import Tessaron.Platform
 import Tessaron.Foundation
 import Tessaron.Match
 
