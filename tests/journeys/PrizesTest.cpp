@@ -2,14 +2,14 @@
 #include "home/tab/HomePage.h"
 #include "shop/rewards/LevelUpPopUp.h"
 #include "social/road/LeaguePage.h"
-#include "support/game/GameTest.h"
+#include "support/game/MatchGameTest.h"
 
 using namespace Tessaron::UI;
 
 namespace {
 
 /// A player who has seen none of the pointing hands yet.
-class PrizesJourney : public GameTest {
+class PrizesJourney : public MatchGameTest {
 protected:
     void SetUp() override { SignIn(); }
 
@@ -85,14 +85,15 @@ TEST_F(PrizesJourney, AHandLeadsToTheRoadWhereCoinsAndAnAvatarAreClaimed) {
 }
 
 TEST_F(PrizesJourney, ALevelUpPaysAndTheFirstOneLeadsToTheProfile) {
-    Me().xp = 60;
-    Me().coins = 1000;
+    Me().xp = 40;
     Relaunch();
-    server.PushEvent(MyId(), DevServer::EventType::LevelUp);
+    StartMatch();
+    WinMatch();
+    LeaveResult();
+    Me().coins = 1000;
     ClaimLevelUp();
     EXPECT_TRUE(Player::Sees("1,050", &Home()));
     EXPECT_EQ(platform.analytics.Named("Level_Up_Claim"), (std::vector<TextMap>{{{"Rewarded_Coin", "50"}}}));
-    Picture("hint-profile");
     FollowFooterHand(Menu().mProfile);
 
     server.PushEvent(MyId(), DevServer::EventType::LevelUp);
@@ -102,18 +103,22 @@ TEST_F(PrizesJourney, ALevelUpPaysAndTheFirstOneLeadsToTheProfile) {
 }
 
 TEST_F(PrizesJourney, AfterTheTenthMatchAHandLeadsToTheFriends) {
-    platform.preferences.SetInt(UIManager::GameFinishCounterKey, 9);
+    platform.preferences.SetInt(UIManager::GameFinishCounterKey, 8);
     Relaunch();
-    Hub().CheckForShowFriendsTutorial();
-    EXPECT_FALSE(Player::CanSee(FooterHand()));
-
-    Hub().GameFinishCounter();
-    Hub().CheckForShowFriendsTutorial();
-    FollowFooterHand(Menu().mFriends);
-
-    Relaunch();
-    Hub().CheckForShowFriendsTutorial();
-    EXPECT_FALSE(Player::CanSee(FooterHand()));
+    for (const int match : {9, 10, 11}) {
+        SCOPED_TRACE(match);
+        StartMatch();
+        GiveUpMatch();
+        LeaveResult();
+        if (match == 10) {
+            // A second loss in a row also offers the video on how to play.
+            Player::TapKey("TITLE_RESULT_CLOSE");
+            Advance(1);
+            FollowFooterHand(Menu().mFriends);
+            Relaunch();
+        }
+        EXPECT_FALSE(Player::CanSee(FooterHand()));
+    }
 }
 
 } // namespace
