@@ -26,6 +26,8 @@ public:
     bool IsShowing() const { return _showing; }
     /// Told to hide, and still counting as showing.
     bool IsHiding() const { return _showing && _hiding.IsRunning(); }
+    /// Showing, and not on its way out.
+    bool IsOpen() const { return _showing && !IsHiding(); }
     /// Ends a hide that is under way at once, so that a Show which must not be lost is accepted.
     void FinishHiding();
 

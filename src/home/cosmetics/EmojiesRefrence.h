@@ -52,8 +52,7 @@ public:
     std::vector<EmojiData> Emojies = AuthoredCosmetics::Emojis();
     std::vector<EmojiData> PremadeTexts = AuthoredCosmetics::Phrases();
 
-    /// The codes that a match offers as buttons, in order: at most DeckSize of each, and each names an entry.
-    static constexpr int DeckSize = 4;
+    /// The codes that a match offers as buttons, in order. The profile tab's decks write them.
     std::vector<QString> emojiInDeck;
     std::vector<QString> chatInDeck;
 };

@@ -19,7 +19,12 @@ namespace Tessaron::Server {
 
 class FriendsService : public Singleton<FriendsService> {
 public:
-    Task<> AddFriend(QString /*userId*/) { co_return; }
+    Task<> AddFriend(QString /*id*/) { co_return; }
+    Task<> RemoveFriend(QString /*friendId*/) { co_return; }
+    bool IsMyFriend(int /*id*/) const { return false; }
+    int OnlineFriends() const { return 0; }
+
+    std::vector<UserInfoDataModel> recievedRequestList;
     std::vector<UserInfoDataModel> MyFriends;
     std::map<int, ::Server::API_s::Friends::Model::FriendDataModel> friendsInLeaguePage;
 };
