@@ -73,8 +73,9 @@ TEST_F(ProfileScreens, Card) {
     Player::Tap(Player::Seen<Items::AwardItemController>().at(1)->btn);
     Shoot("card-awards");
 
-    card.ShowByData({.id = 1001, .avatarName = "AVATAR_9", .cups = 320, .totalCups = 4810, .xp = 2600, .display_name = "سهراب"},
-                    "Leaderboard");
+    card.ShowByData(
+        {.id = 1001, .avatarName = "AVATAR_9", .cups = 320, .totalCups = 4810, .xp = 2600, .display_name = "سهراب"},
+        "Leaderboard");
     Shoot("card-statistics");
     Player::Tap(card.honorsTab->btn);
     Shoot("card-other-medals");

@@ -28,7 +28,8 @@ void HonorsTab::ShowMedals() {
     ShowRow(*mRankingItems, HonorsType::TotalRanking);
     ShowRow(*mWinInARowItems, HonorsType::ContinuousWin);
     ShowRow(*mRareWordItems, HonorsType::RareWord);
-    Tween::FloatLerp(1, 0, ScrollSeconds, true, [this](double place) { scroller->SetVerticalNormalizedPosition(place); });
+    Tween::FloatLerp(1, 0, ScrollSeconds, true,
+                     [this](double place) { scroller->SetVerticalNormalizedPosition(place); });
     ReportVisit();
 }
 
