@@ -15,7 +15,7 @@ constexpr int ExitQuestionSize = 50;
 
 void AskToLeave(PopUpController* dialog) {
     // An open dialog may be the only way on, such as the retry of a failed start, so it is not replaced.
-    if (dialog->IsShowing() && !dialog->IsHiding())
+    if (dialog->IsOpen())
         return;
     dialog->Show(
         Localize("MESSAGE_UI_EXIT_CONFIRMATION"), [dialog] { dialog->Hide(); }, [] { Platform::Device::Get().Quit(); },

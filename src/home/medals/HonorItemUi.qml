@@ -23,7 +23,8 @@ HonorItemController {
             id: bar
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
             width: 204
-            height: 42
+            height: 48
+            tone: "blue"
         }
     }
 }

@@ -49,7 +49,7 @@ void RateUsPopUp::Show() {
     PageManager::Show();
     BackManager::Instance()->AddBack([this] {
         // The entry outlives an answer given with a button, and must not count as a second one.
-        if (IsShowing() && !IsHiding())
+        if (IsOpen())
             NoButton();
     });
 }

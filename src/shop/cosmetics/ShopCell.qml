@@ -25,19 +25,20 @@ TapArea {
 
         Node {
             id: stage
-            anchors { fill: parent; margins: 18; bottomMargin: tray.anchors.bottomMargin + tray.used + 6 }
+            anchors { fill: parent; margins: 18; bottomMargin: tray.anchors.bottomMargin + tray.rows * tray.rowHeight + 4 }
         },
 
         Column {
             id: tray
 
-            readonly property real used: (money.active + coins.active + use.active + lock.active) * Theme.touchSize
+            readonly property int rows: money.active + coins.active + use.active + lock.active
+            readonly property real rowHeight: rows > 1 ? 104 : Theme.touchSize
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
             width: Math.min(cell.width - 36, 340)
 
-            PriceButton { id: money; width: tray.width; tone: "violet"; icon: "" }
-            PriceButton { id: coins; width: tray.width }
+            PriceButton { id: money; width: tray.width; height: tray.rowHeight; tone: "violet"; icon: "" }
+            PriceButton { id: coins; width: tray.width; height: tray.rowHeight }
 
             GameButton {
                 id: use
