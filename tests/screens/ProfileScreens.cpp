@@ -84,6 +84,8 @@ TEST_F(ProfileScreens, Card) {
 TEST_F(ProfileScreens, Rewards) {
     Hub().AchievmentRecievedAnimate->ShowMedal(4, 2, Localize("TITLE_UI_CLAIM_MEDAL"));
     Shoot("reward-medal");
+    Player::TapKey("TITLE_UI_CLAIM_MEDAL");
+    EXPECT_EQ(platform.analytics.Named("Achievement_Claim").size(), 1U);
     Hub().AchievmentRecievedAnimate->ShowLeaguePrize(AvatarsRefrence::Instance()->GetAvatars("AVATAR_22"), 0, 0,
                                                      Localize("TITLE_COMMON_AVATAR"), true);
     Shoot("reward-avatar");
