@@ -81,7 +81,7 @@ SceneBase {
             id: mainMenu
             instagram: freeCoins.instagramEntry
             telegram: freeCoins.telegramEntry
-            settingEntries: settings.iranEntries
+            settingEntries: settings.iranEntries // qmllint disable type
             gameRulesAparat: info.videoEntry
         }
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// Base of the pop-ups that show one state of the player's subscription, with the paid ways out of a failure.
-class ChallengeBaseUI : public ChallengePage {
+class ChallengeBaseUI : public Tessaron::UI::ChallengePage {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// Offers a revive before a random match, while the subscription is failed.
-class ChallengeGiveUpPopup : public ChallengeBaseUI {
+class ChallengeGiveUpPopup : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace Tessaron::UI {
 
 /// The rules and rewards of the active challenge.
-class ChallengeInfoPopUp : public ChallengePage {
+class ChallengeInfoPopUp : public Tessaron::UI::ChallengePage {
     Q_OBJECT
     QML_ELEMENT
 

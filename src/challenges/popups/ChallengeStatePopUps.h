@@ -6,7 +6,7 @@
 
 namespace Tessaron::UI {
 
-class ChallengeUnregisteredPopup : public ChallengeBaseUI {
+class ChallengeUnregisteredPopup : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 
@@ -20,20 +20,12 @@ protected:
     void Present(const Server::ChallengeData& challenge) override { SetupDescription(challenge.descriptions); }
 };
 
-class ChallengeInProgressPopUp : public ChallengeBaseUI {
+class ChallengeInProgressPopUp : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 };
 
-class ChallengeFailedPopup : public ChallengeBaseUI {
-    Q_OBJECT
-    QML_ELEMENT
-
-protected:
-    void Present(const Server::ChallengeData& challenge) override;
-};
-
-class ChallengeClosePopUp : public ChallengeBaseUI {
+class ChallengeFailedPopup : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 
@@ -41,7 +33,15 @@ protected:
     void Present(const Server::ChallengeData& challenge) override;
 };
 
-class ChallengeCompletedPopup : public ChallengeBaseUI {
+class ChallengeClosePopUp : public Tessaron::UI::ChallengeBaseUI {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void Present(const Server::ChallengeData& challenge) override;
+};
+
+class ChallengeCompletedPopup : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 
@@ -54,7 +54,7 @@ protected:
     void OnCreated() override;
 };
 
-class ChallengeClaimedPopUp : public ChallengeBaseUI {
+class ChallengeClaimedPopUp : public Tessaron::UI::ChallengeBaseUI {
     Q_OBJECT
     QML_ELEMENT
 };

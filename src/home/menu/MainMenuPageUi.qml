@@ -24,7 +24,7 @@ MainMenuPage {
     mLeaderboard: LeaderboardCategory { btn: bar.mLeaderboardBtn; mLeaderboardPage: leaderboardTab }
     mFriends: FriendsCategory { btn: bar.mFriendBtn; friendPage: friendsTab }
     energySystemManager: homeTab.energyMeter
-    homePageChallengeView: homeTab.challengePanel
+    homePageChallengeView: homeTab.challengePanel // qmllint disable type
 
     shopFooter: bar.mStoreBtn
     shopPage: shopTab

@@ -8,6 +8,7 @@ GameRulesPopUp {
         id: example
 
         property alias sprite: mark.sprite
+        property alias textColor: word.color
         readonly property alias label: word
 
         active: word.text !== ""
@@ -41,8 +42,8 @@ GameRulesPopUp {
             Paragraph { id: tip; width: 908; font: TextWidget.Bold; align: TextWidget.Right }
 
             RightToLeftRow {
-                Example { id: correct; sprite: "qrc:/art/tick.svg"; label.color: Theme.textGood }
-                Example { id: wrong; sprite: "qrc:/art/cross.svg"; label.color: Theme.textBad }
+                Example { id: correct; sprite: "qrc:/art/tick.svg"; textColor: Theme.textGood }
+                Example { id: wrong; sprite: "qrc:/art/cross.svg"; textColor: Theme.textBad }
             }
         }
     }

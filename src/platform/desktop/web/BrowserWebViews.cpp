@@ -6,6 +6,8 @@
 #include "platform/desktop/overlay/Overlay.h"
 #include "platform/desktop/web/WebFrame.h"
 
+#include <QLoggingCategory>
+
 #include <unistd.h>
 
 namespace Platform {
@@ -86,6 +88,7 @@ private:
 } // namespace
 
 std::unique_ptr<WebView> BrowserWebViews::Create() {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     // The engine's sandbox refuses to start for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
