@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebEngine // qmllint disable import
+import QtWebEngine
 import Tessaron.Platform
 
 // Built on first use only: the import starts the browser engine, which costs time and memory.
