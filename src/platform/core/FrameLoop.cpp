@@ -109,7 +109,11 @@ struct Loop {
 Loop loop;
 
 AnimationDriver& Animations() {
-    static auto* driver = new AnimationDriver(QCoreApplication::instance());
+    static auto* driver = [] {
+        // Uninstalling it restarts Qt's own timer, which needs the application still whole.
+        qAddPostRoutine([] { Animations().uninstall(); });
+        return new AnimationDriver(QCoreApplication::instance());
+    }();
     return *driver;
 }
 
