@@ -69,6 +69,7 @@ SceneBase {
     }
 
     GameManager {}
+    InAppPurchaseService {}
 
     // Seen before the first page, and behind pop-ups that replace the menu.
     Background { active: !mainMenu.mAnimator.active || mainMenu.mAnimator.opacity < 1 }

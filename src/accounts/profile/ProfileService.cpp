@@ -1,6 +1,7 @@
 #include "accounts/profile/ProfileService.h"
 
 #include "accounts/identity/UserRegistrationService.h"
+#include "platform/Clock.h"
 #include "platform/core/Checked.h"
 #include "server/config/GameConfigs.h"
 
@@ -34,9 +35,14 @@ Task<std::optional<UserInfoDataModel>> ProfileService::GetUserInfo(QString userI
 
 Task<std::optional<SeasonInfoModel>> ProfileService::GetSeasonInfo(Action action) {
     SeasonInfo = co_await _userClient.GetSeasonInfo();
+    _seasonInfoArrival = Platform::Clock::Get().Now().toMSecsSinceEpoch();
     if (action)
         action();
     co_return SeasonInfo;
+}
+
+double ProfileService::SeasonInfoAge() const {
+    return static_cast<double>(Platform::Clock::Get().Now().toMSecsSinceEpoch() - _seasonInfoArrival) / 1000;
 }
 
 const UserInfoDataModel& ProfileService::Record() const {

@@ -33,6 +33,9 @@ public:
     /// Runs the action once SeasonInfo is stored.
     Task<std::optional<Server::SeasonInfoModel>> GetSeasonInfo(Action action = {});
 
+    /// The seconds since SeasonInfo arrived, by which its remaining times are out of date.
+    double SeasonInfoAge() const;
+
     /// Does not raise OnUserUpdate.
     void UpdateCurrentUser(const Server::UserInfoDataModel& record) { CurrentUserData = record; }
 
@@ -46,6 +49,7 @@ private:
     const Server::UserInfoDataModel& Record() const;
 
     Server::UserClient _userClient;
+    qint64 _seasonInfoArrival = 0;
 };
 
 } // namespace Tessaron::Service::Profile

@@ -19,6 +19,16 @@ namespace {
 
 constexpr double TimeoutSeconds = 20;
 
+/// The error surfaces in whichever request needed the token, whose caller must not take it for that service's answer.
+[[noreturn]] void RefuseSignIn(const HttpResponse& response) {
+    try {
+        ServiceApi::ThrowRestClientException(response.status, response.Text());
+    } catch (ServiceApi::Exceptions::RestClientException& error) {
+        error.unanswered = true;
+        throw;
+    }
+}
+
 } // namespace
 
 AuthClient::AuthClient() : _baseUrl(Managers::URLTools::URLManager::Instance()->url.baseUrl) {}
@@ -38,7 +48,7 @@ Task<AuthData> AuthClient::GetToken(QString uuid, QString password) const {
     const HttpResponse response = co_await Http::Get().Send(request);
     if (!response.IsSuccess()) {
         Log::Warning("Error: {Error} | Response Code: {StatusCode}", response.error, response.status);
-        ServiceApi::ThrowRestClientException(response.status, response.Text());
+        RefuseSignIn(response);
     }
     const AuthData tokens = ReadTokens(response.Text());
     Log::Information("Token retrieved successfully.");

@@ -39,6 +39,12 @@ void ThrowRestClientException(int status, const QString& replyText) {
         throw InternalServerErrorException(problem);
     case HttpStatus::ServiceUnavailable:
         throw ServiceUnavailableException(problem);
+    case HttpStatus::RequestTimeout:
+    case HttpStatus::TooManyRequests: {
+        HttpClientErrorException tryLater(problem);
+        tryLater.unanswered = true;
+        throw tryLater;
+    }
     default:
         if (status > HttpStatus::InternalServerError)
             throw HttpServerErrorException(problem);

@@ -19,6 +19,9 @@ public:
     /// The localised text that the problem names; without one a type name, which is only fit for the log.
     QString Message() const override;
 
+    /// The service has not judged the request: it asks for it again later, or the sign-in before it was refused.
+    bool unanswered = false;
+
 private:
     virtual const char* TypeName() const = 0;
 

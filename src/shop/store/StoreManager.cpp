@@ -158,6 +158,8 @@ Task<> StoreManager::UpdateUserProfile(ProductData product, Action doneAction) {
         case AssetType::ENERGY:
             co_await AssetService::Instance()->GetUserEnergy(ProfileService::Instance()->UserId());
             break;
+        case AssetType::AWARD: // Read afresh whenever the player card opens.
+            break;
         default:
             supported = false;
         }

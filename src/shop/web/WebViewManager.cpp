@@ -79,7 +79,7 @@ void WebViewManager::ReloadWebView() {
 
 void WebViewManager::Create() {
     _view = Platform::WebViews::Get().Create();
-    _view->OnLoadStarted.Add(this, [](const QString& url) { Log::Information("Page Load Started: " + Redact(url)); });
+    _view->OnLoadStarted.Add(this, [this](const QString& url) { OnLoadStarted(url); });
     _view->OnLoaded.Add(this, [this](const QString& url) { OnLoaded(url); });
     _view->OnMessage.Add(this, [this](const QString& text, const QString&) { OnMessage(text); });
     _view->OnHooked.Add(this, [](const QString& text) { Log::Information("JavaScript Message: " + Redact(text)); });
@@ -104,6 +104,12 @@ void WebViewManager::StopForwardingTokens() {
     ServerManager::Instance()->OnRefreshToken.Remove(this);
 }
 
+void WebViewManager::OnLoadStarted(const QString& url) {
+    Log::Information("Page Load Started: " + Redact(url));
+    if (IsPaymentSuccess(url))
+        purchaseRedirect.Raise();
+}
+
 void WebViewManager::OnLoaded(const QString& url) {
     if (IsPaymentSuccess(url)) {
         purchaseResult.Raise();
@@ -119,6 +125,9 @@ void WebViewManager::OnLoaded(const QString& url) {
 }
 
 void WebViewManager::OnLoadFailed() {
+    // A redirect starts no load of its own.
+    if (IsPaymentSuccess(_view->Url()))
+        purchaseRedirect.Raise();
     auto* hub = UI::UIManager::Instance();
     if (!_shown || !hub || hub->WebViewPopUp.IsShowing())
         return;

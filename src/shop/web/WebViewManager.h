@@ -26,12 +26,15 @@ public:
 
     /// The payment gateway has led to the game server's success page.
     Event<> purchaseResult;
+    /// The gateway is leading there, or has tried to: the money is taken even if that page never loads.
+    Event<> purchaseRedirect;
 
 private:
     void Create();
     void ForwardTokens();
     void StopForwardingTokens();
 
+    void OnLoadStarted(const QString& url);
     void OnLoaded(const QString& url);
     void OnLoadFailed();
     void OnMessage(const QString& text);

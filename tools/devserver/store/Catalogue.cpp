@@ -129,7 +129,7 @@ std::vector<Product> MakeCatalogue() {
         Award(503, "AWARD_LEAGUE_3", "cup-bronze", "نفر سوم لیگ", true),
         Award(504, "AWARD_CHALLENGE", "cup-turquoise", "جام چالش"),
         Award(505, "AWARD_SUPPORTER", "cup-ruby", "جام حامی"),
-        // Its picture shows these contents and this price. The client cannot apply an award as a part.
+        // Its picture shows these contents and this price.
         {.id = 601,
          .code = "OFFER_STARTER",
          .tags = {"offer"},

@@ -1,0 +1,49 @@
+#include "shop/payment/Checkout.h"
+
+#include "accounts/profile/ProfileService.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/loading/GameSceneManager.h"
+#include "platform/core/Checked.h"
+#include "shop/payment/InAppPurchaseService.h"
+
+namespace InAppPurchase::Checkout {
+
+using Service::InAppPurchaseService;
+using Tessaron::Server::Analytics;
+
+std::optional<int> PriceIn(const ProductData& product, CurrencyType currency) {
+    const auto entry = std::ranges::find(product.prices, currency, &Tessaron::Server::Model::PriceData::currency);
+    return entry == product.prices.end() ? std::nullopt : std::optional(entry->price);
+}
+
+Models::PurchaseRequestData OrderFor(const ProductData& product, CurrencyType currency) {
+    const bool isMoney = currency == CurrencyType::IRR;
+    return {.currency = NameOf(currency),
+            .price = Required(PriceIn(product, currency), "price"),
+            .provider = isMoney ? std::optional(NameOf(InAppPurchaseService::Store())) : std::nullopt,
+            .productId = product.id,
+            .userId = Tessaron::Service::Profile::ProfileService::Instance()->UserId(),
+            .code = product.code};
+}
+
+void PrepareForPayment(const ProductData& product) {
+    AnalyticsManager::Instance()->SendEvent(Analytics::ClickPackageBuy,
+                                            {{Analytics::PackageName, product.code},
+                                             {Analytics::PackageID, product.code},
+                                             {Analytics::Gateway, NameOf(InAppPurchaseService::Store())}});
+    GameSceneManager::Instance()->ChangeTimer(true);
+}
+
+void PayWithMoney(Scope* buyer, const ProductData& product, Action onPaid) {
+    InAppPurchaseService* service = InAppPurchaseService::Instance();
+    service->PurchaseSucceeded.Remove(buyer);
+    service->PurchaseSucceeded.Add(buyer, [=, code = product.code, onPaid = std::move(onPaid)](const auto& purchase) {
+        if (purchase.ProductId != code)
+            return;
+        service->PurchaseSucceeded.Remove(buyer);
+        onPaid();
+    });
+    service->Purchase(OrderFor(product, CurrencyType::IRR));
+}
+
+} // namespace InAppPurchase::Checkout

@@ -1,0 +1,113 @@
+#include "shop/payment/ReceiptValidator.h"
+
+#include "accounts/profile/ProfileService.h"
+#include "foundation/ui/UIManager.h"
+#include "server/errors/RestClientException.h"
+#include "shop/payment/PaidOrders.h"
+#include "shop/store/StoreManager.h"
+
+namespace InAppPurchase::Receipts {
+
+using namespace ServiceApi::Exceptions;
+using Models::PurchaseRequestData;
+using Tessaron::Server::StoreManager;
+using Tessaron::UI::UIManager;
+
+namespace {
+
+struct Answer {
+    /// The goods are the player's, by this request or by an earlier one.
+    bool booked = false;
+    std::exception_ptr error;
+};
+
+/// Keeps the order on the device until the store has accepted or refused it.
+Task<Answer> Place(PurchaseRequestData order) {
+    PaidOrders::Keep(order);
+    try {
+        co_await StoreManager::Instance()->CreatePurchaseOrder(order);
+        PaidOrders::Forget(order);
+        co_return Answer{.booked = true};
+    } catch (const HttpClientErrorException& refusal) {
+        if (!refusal.unanswered)
+            PaidOrders::Forget(order);
+        co_return Answer{refusal.Is(Tessaron::Exceptions::BusinessErrorType::DUPLICATE_REQUEST),
+                         std::current_exception()};
+    } catch (const std::exception&) {
+        co_return Answer{.error = std::current_exception()};
+    }
+}
+
+void TellPlayer(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpServerErrorException& error) {
+        Log::Warning("CheckPayment HttpServerErrorException , " + error.Message());
+        UIManager::Instance()->ShopServerError();
+    } catch (const RestClientException& error) {
+        Log::Warning("CheckPayment RestClientException, " + error.Message());
+        UIManager::Instance()->ShopNetworkError();
+    } catch (const std::exception& error) {
+        Log::Error("CheckPayment Exception, " + MessageOf(error));
+        UIManager::Instance()->NotApplicable();
+    }
+}
+
+/// Brings goods on screen that no buyer is waiting for. After a failure the next load does.
+Task<> ShowGoods(int productId) {
+    try {
+        for (auto product : co_await StoreManager::Instance()->GetProductsById({productId})) {
+            if (product.components.empty())
+                product.components = {product};
+            co_await StoreManager::Instance()->UpdateUserProfile(product);
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot show what was bought: {Error}", error);
+    }
+}
+
+} // namespace
+
+Task<> ReceiptValidator::CreateOrder(PurchaseRequestData order) {
+    return Confirm(std::move(order), false);
+}
+
+Task<> ReceiptValidator::RepeatOrder(PurchaseRequestData order) {
+    return Confirm(std::move(order), true);
+}
+
+Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
+    UIManager::Instance()->mLoadingPopUp->Show();
+    const Answer answer = co_await Place(order);
+    // Before the events, whose handlers cover their own reloads with it.
+    UIManager::Instance()->HideBusyOverlay();
+
+    if (answer.booked && (!answer.error || isRepeat)) {
+        ReceiptValidationSucceeded.Raise({order.code, order.referenceNumber});
+        co_return;
+    }
+    TellPlayer(answer.error);
+    ReceiptValidationFailed.Raise({order.code, order.referenceNumber, MessageOf(answer.error)});
+    // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.
+    if (answer.booked)
+        co_await ShowGoods(order.productId);
+}
+
+Task<> ReceiptValidator::DeliverPaidOrders() {
+    bool delivered = false;
+    for (const auto& order : PaidOrders::Of(Tessaron::Service::Profile::ProfileService::Instance()->UserId())) {
+        const Answer answer = co_await Place(order);
+        delivered |= answer.booked;
+        if (answer.booked)
+            co_await ShowGoods(order.productId);
+        else
+            Log::Warning("The paid order for {Code} was not delivered: {Error}", order.code, answer.error);
+    }
+    if (!delivered)
+        co_return;
+    UIManager* hub = UIManager::Instance();
+    co_await WaitUntil([hub] { return hub->mainMenuPage.IsShowing() && !hub->SplashPage.IsShowing(); });
+    hub->PurchaseSuccess();
+}
+
+} // namespace InAppPurchase::Receipts

@@ -1,0 +1,245 @@
+#include "home/cosmetics/AvatarsRefrence.h"
+#include "shop/energy/EnergyPopUp.h"
+#include "shop/energy/EnergySystemManager.h"
+#include "shop/payment/PaidOrders.h"
+#include "shop/tab/ShopPage.h"
+#include "shop/web/WebViewManager.h"
+#include "shop/web/WebViewPopUp.h"
+#include "support/game/ShopTest.h"
+
+using namespace Player;
+
+namespace {
+
+constexpr auto OrderRoute = "/purchase-orders";
+constexpr auto PackagePrice = "29,000";
+constexpr int PackageCoins = 1200;
+
+class Payment : public ShopTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        startCoins = Me().coins;
+        OpenTab(Menu().mShop);
+    }
+
+    void RestartOnline() {
+        Kill();
+        wire.ClearRules();
+        wire.GoOnline();
+        Launch();
+        AwaitMenu();
+        Settle();
+    }
+
+    void ExpectPackages(int count) {
+        EXPECT_EQ(OrderCount(), count);
+        EXPECT_EQ(Me().coins, startCoins + count * PackageCoins);
+        EXPECT_EQ(Balance(), Me().coins);
+        EXPECT_TRUE(InAppPurchase::Receipts::PaidOrders::Of(MyId()).empty());
+    }
+
+    int startCoins = 0;
+};
+
+TEST_F(Payment, CancellingChangesNothingAndPayingRaisesTheBalance) {
+    Tessaron::WebView::WebViewManager::Instance()->purchaseResult.Raise();
+    TapText("15,000");
+    FinishAtGateway(false);
+    Tap(Hub().WebViewPopUp->mCloseBtn);
+    Advance(1);
+    ExpectPackages(0);
+
+    wire.ClearRequests();
+    TapText(PackagePrice);
+    FinishAtGateway(true);
+    Settle();
+    ExpectPackages(1);
+    EXPECT_EQ(wire.LastBody("/create_payment")["amount"].ToInt(), 290000);
+    EXPECT_EQ(wire.LastBody(OrderRoute)["provider"].ToText(), "CafeBazaar");
+    EXPECT_EQ(Shop().mCoinTxt->GetText(), "1,500");
+    EXPECT_EQ(platform.analytics.Named("Click_Package_Buy").back().At("Package_ID"), "COINS_1200");
+    EXPECT_EQ(wire.Count("/user/info"), 1) << "the cancelled row must not take this success for its own";
+    EXPECT_FALSE(GatewayShows());
+    TapKey("TITLE_COMMON_OK");
+
+    TapText(PackagePrice);
+    FinishAtGateway(true);
+    Settle();
+    ExpectPackages(2);
+}
+
+TEST_F(Payment, TheOfferBringsAllItsPartsAndIsThenGone) {
+    Tap(Shop().specialOfferController->btn);
+    FinishAtGateway(true);
+    Settle();
+    EXPECT_TRUE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
+    EXPECT_EQ(Balance(), startCoins + 2000);
+    EXPECT_TRUE(AvatarsRefrence::Instance()->GetAvatarItem("AVATAR_24")->bought);
+    EXPECT_TRUE(Meter().IsUnlimited());
+    EXPECT_FALSE(Shop().specialOfferController->ActiveSelf());
+}
+
+TEST_F(Payment, AnUndeliveredOfferArrivesWholeAfterTheNextLoad) {
+    Tap(Shop().specialOfferController->btn);
+    wire.Once(OrderRoute).Reply(503);
+    FinishAtGateway(true);
+    EXPECT_TRUE(IsTold("ERROR_SHOP_SERVER_UNAVAILABLE"));
+
+    Restart();
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS"));
+    EXPECT_EQ(Balance(), startCoins + 2000);
+    EXPECT_TRUE(AvatarsRefrence::Instance()->GetAvatarItem("AVATAR_24")->bought);
+    EXPECT_TRUE(Meter().IsUnlimited());
+}
+
+TEST_F(Payment, BuyingAgainAfterAFailedConfirmationDoesNotChargeAgain) {
+    TapText(PackagePrice);
+    wire.Once(OrderRoute).DropAnswer();
+    FinishAtGateway(true);
+    EXPECT_TRUE(IsTold("ERROR_COMMON_NOT_APPLICABLE"));
+    Settle();
+
+    TapText(PackagePrice);
+    Settle();
+    EXPECT_EQ(wire.Count("/create_payment"), 1);
+    EXPECT_TRUE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
+    ExpectPackages(1);
+}
+
+TEST_F(Payment, ASlowAnswerEndsInTheConflictMessageButTheGoodsShow) {
+    TapText(PackagePrice);
+    wire.Once(OrderRoute).DelayAnswer(60);
+    FinishAtGateway(true);
+    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    Settle();
+    ExpectPackages(1);
+}
+
+TEST_F(Payment, ARefusedOrderIsNotSentAgain) {
+    TapText(PackagePrice);
+    const QString forged = DecideAtGateway(false).replace("NOK", "OK");
+    platform.webViews.Current()->Navigate(forged);
+    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    ExpectPackages(0);
+}
+
+TEST_F(Payment, APaidOrderWaitsForItsOwnUserThroughFailedLoads) {
+    TapText(PackagePrice);
+    wire.Always(OrderRoute).Reply(500);
+    FinishAtGateway(true);
+    Restart();
+    AwaitMenu();
+    EXPECT_EQ(InAppPurchase::Receipts::PaidOrders::Of(MyId()).size(), 1u);
+    EXPECT_TRUE(InAppPurchase::Receipts::PaidOrders::Of(AddPlayer().id).empty());
+    RestartOnline();
+    ExpectPackages(1);
+}
+
+/// One way for an order to go wrong.
+struct Break {
+    const char* name;
+    std::function<void(Wire&, const QString& orderRoute)> spoil;
+    /// How long the app lives on after it has begun to send the order.
+    double seconds = 2;
+};
+
+void PrintTo(const Break& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const auto Breaks = testing::Values(
+    Break{"AppEndsAtOnce", [](Wire& wire, auto& route) { wire.Always(route).Delay(5); }, 0},
+    Break{"AppEndsBeforeTheAnswer", [](Wire& wire, auto& route) { wire.Always(route).DelayAnswer(5); }},
+    Break{"Offline", [](Wire& wire, auto&) { wire.GoOffline(); }},
+    Break{"TimeOut", [](Wire& wire, auto& route) { wire.Always(route).Hang(); }, 85},
+    Break{"ServerError", [](Wire& wire, auto& route) { wire.Always(route).Reply(500); }},
+    Break{"TooManyRequests", [](Wire& wire, auto& route) { wire.Always(route).Reply(429); }},
+    Break{"SignInRefused",
+          [](Wire& wire, auto& route) {
+              wire.Always(route).Reply(401);
+              wire.Always("/oauth/token").Reply(400);
+          }},
+    Break{"AnswerLost", [](Wire& wire, auto& route) { wire.Always(route).DropAnswer(); }},
+    Break{"AnswerGarbled", [](Wire& wire, auto& route) { wire.Always(route).Garble(); }});
+
+class BrokenMoneyOrder : public Payment, public testing::WithParamInterface<Break> {};
+INSTANTIATE_TEST_SUITE_P(Line, BrokenMoneyOrder, Breaks, testing::PrintToStringParamName());
+
+TEST_P(BrokenMoneyOrder, IsDeliveredOnceAfterARestart) {
+    TapText(PackagePrice);
+    const QString callback = DecideAtGateway(true);
+    GetParam().spoil(wire, OrderRoute);
+    platform.webViews.Current()->Navigate(callback);
+    Advance(GetParam().seconds);
+    RestartOnline();
+    ExpectPackages(1);
+}
+
+TEST_F(Payment, ABreakBeforeThePaymentChargesNothing) {
+    wire.Once("/create_payment").DropAnswer();
+    TapText(PackagePrice);
+    Settle();
+    EXPECT_FALSE(GatewayShows());
+
+    TapText(PackagePrice);
+    ASSERT_TRUE(AdvanceUntil([&] { return GatewayShows(); }));
+    wire.ClearRequests();
+    RestartOnline();
+    EXPECT_EQ(wire.Count(OrderRoute), 0);
+    ExpectPackages(0);
+}
+
+TEST_F(Payment, ACallbackPageThatNeverLoadsIsStillDelivered) {
+    TapText(PackagePrice);
+    const QString callback = DecideAtGateway(true);
+    platform.webViews.Current()->url = callback;
+    platform.webViews.Current()->OnError.Raise("connection lost");
+    Tap(Hub().WebViewPopUp->mCloseBtn);
+    RestartOnline();
+    ExpectPackages(1);
+}
+
+TEST_F(Payment, ABreakAfterTheOrderLeavesNoOverlayAndNothingToSend) {
+    TapText(PackagePrice);
+    wire.Always("/user/info").Drop();
+    FinishAtGateway(true);
+    Settle();
+    RestartOnline();
+    ExpectPackages(1);
+}
+
+class BrokenCoinOrder : public ShopTest, public testing::WithParamInterface<Break> {
+protected:
+    static void BuyEnergy() { Tap(Hub().EnergyPopUp->buyWithCoinItem->btn); }
+};
+INSTANTIATE_TEST_SUITE_P(Line, BrokenCoinOrder, Breaks, testing::PrintToStringParamName());
+
+TEST_P(BrokenCoinOrder, IsChargedOnceWhenThePlayerTriesAgain) {
+    SignIn();
+    Me().coins = 1000;
+    SetEnergy(0);
+    LaunchToMenu();
+    OpenEnergyShop();
+    GetParam().spoil(wire, OrderRoute);
+    BuyEnergy();
+    Advance(GetParam().seconds);
+
+    Kill();
+    wire.ClearRules();
+    wire.GoOnline();
+    LaunchToMenu();
+    EXPECT_EQ(Me().coins, 1000 - 100 * OrderCount());
+    EXPECT_EQ(Me().energy.value, 5 * OrderCount());
+
+    // The first tap completes the broken order, and the second is a new one.
+    for (const int bought : {1, 2}) {
+        OpenEnergyShop();
+        BuyEnergy();
+        Advance(2);
+        EXPECT_EQ(Balance(), 1000 - 100 * bought);
+        EXPECT_EQ(Meter().currentEnergyTxt->GetText(), QString::number(5 * bought));
+    }
+}
+
+} // namespace

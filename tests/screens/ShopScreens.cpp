@@ -1,0 +1,54 @@
+#include "shop/energy/EnergyPopUp.h"
+#include "shop/rewards/FreeCoinPopUp.h"
+#include "shop/tab/ShopPage.h"
+#include "support/game/ShopTest.h"
+
+class ShopScreens : public ShopTest {};
+
+TEST_F(ShopScreens, Tab) {
+    wire.Once("tag=shop-coin-packages").Reply(503);
+    wire.Once("/offer").Hang();
+    LaunchToMenu();
+    OpenTab(Menu().mShop);
+    Picture("shop-unreachable");
+    OpenTab(Menu().mHome);
+    OpenTab(Menu().mShop);
+    Picture("shop-tab");
+    Player::TapText("29,000");
+    FinishAtGateway(true);
+    Advance(3);
+    Picture("shop-paid");
+}
+
+TEST_F(ShopScreens, Energy) {
+    SignIn();
+    SetEnergy(0);
+    Me().coins = 360;
+    LaunchToMenu();
+    Picture("energy-empty");
+    OpenEnergyShop();
+    Picture("energy-shop");
+    Player::Tap(Hub().EnergyPopUp->buyWithCoinItem->btn);
+    Advance(1.1);
+    Picture("energy-bought");
+    OpenEnergyShop();
+    Player::Tap(Hub().EnergyPopUp->buyUnlimitedItem->btn);
+    Advance(2);
+    OpenEnergyShop();
+    Picture("energy-unlimited");
+}
+
+TEST_F(ShopScreens, Gifts) {
+    SignIn();
+    Me().claims.dailyPrizeStep = 2;
+    LaunchToMenu();
+    OpenGifts();
+    Picture("gifts");
+    Player::Tap(Hub().FreeCoinPopUp->mJoinTelegram->btn);
+    Player::Tap(Hub().FreeCoinPopUp->mDaily->btn);
+    Advance(2);
+    Picture("gifts-daily");
+    Player::TapText("40");
+    Advance(3);
+    Picture("gifts-taken");
+}

@@ -1,0 +1,160 @@
+#include "home/tab/HomePage.h"
+#include "server/assets/AssetService.h"
+#include "shop/energy/EnergyPopUp.h"
+#include "shop/energy/EnergySystemManager.h"
+#include "support/game/ShopTest.h"
+
+using namespace Player;
+using Tessaron::Service::Asset::AssetService;
+
+namespace {
+
+constexpr auto EnergyRoute = "/assets/1";
+
+class Energy : public ShopTest {
+protected:
+    void LaunchWith(int energy, int coins = 1000) {
+        SignIn();
+        SetEnergy(energy);
+        Me().coins = coins;
+        LaunchToMenu();
+    }
+
+    static Tessaron::UI::EnergyPopUp& Packages() { return *Hub().EnergyPopUp.get(); }
+    void Reread() { Await(AssetService::Instance()->GetUserEnergy(MyId())); }
+
+    void WatchVideo() {
+        OpenEnergyShop();
+        Tap(Packages().buyWithAdsItem->btn);
+        platform.ads.Finish();
+        Advance(2);
+    }
+};
+
+TEST_F(Energy, TheMeterCountsDownAndAsksTheServerASecondAfterTheEnd) {
+    server.CurrentEconomy().energyRefillTime = 20'000;
+    LaunchWith(0);
+    SetEnergy(0);
+    Reread();
+    EXPECT_EQ(Meter().timeTxt->GetText(), "00:20");
+    EXPECT_EQ(Meter().energyPerGameTxt->Color(), QColor(Qt::red));
+    wire.ClearRequests();
+    Advance(20.5);
+    EXPECT_EQ(Meter().timeTxt->GetText(), "00:01");
+    EXPECT_EQ(wire.Count(EnergyRoute), 0);
+
+    Advance(2.5);
+    EXPECT_EQ(wire.Count(EnergyRoute), 1);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
+    EXPECT_EQ(Meter().energyPerGameTxt->Color(), QColor(Qt::white));
+    EXPECT_TRUE(Meter().CanPlay());
+}
+
+TEST_F(Energy, WithoutADurationTheMeterPollsUntilItIsFull) {
+    wire.Always(EnergyRoute).Edit([](Json& energy) { energy.Set("durationToNextRevive", 0); });
+    LaunchWith(2);
+    Reread();
+    wire.ClearRequests();
+    Advance(10.2);
+    EXPECT_EQ(wire.Count(EnergyRoute), 2);
+
+    SetEnergy(5);
+    Advance(16);
+    EXPECT_EQ(wire.Count(EnergyRoute), 3);
+    EXPECT_EQ(Meter().energySlider->Sprite(), Meter().energyFullSpr);
+}
+
+TEST_F(Energy, SpendingTakesAFlightUnlessEnergyGatesNothing) {
+    LaunchWith(3);
+    int landings = 0;
+    Meter().ShowEnergyAnimation([&] { ++landings; });
+    Advance(0.6);
+    EXPECT_EQ(landings, 0);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "2");
+    Advance(0.2);
+    EXPECT_EQ(landings, 1);
+
+    SetEnergy(0);
+    wire.Once(EnergyRoute).Reply(500);
+    Reread();
+    EXPECT_TRUE(Meter().CanPlay());
+    Meter().ShowEnergyAnimation([&] { ++landings; });
+    EXPECT_EQ(landings, 2);
+    OpenEnergyShop();
+    EXPECT_FALSE(Packages().IsShowing());
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+}
+
+TEST_F(Energy, EmptyEnergyOpensTheShopWhereAllThreePackagesWork) {
+    LaunchWith(0);
+    Tap(Menu().mHome->home->mstartBtn);
+    Tap(Packages().buyWithAdsItem->btn);
+    EXPECT_EQ(platform.analytics.Named("Start_Game_Energy_Popup_Shown").size(), 1u);
+    platform.ads.CloseEarly();
+    EXPECT_TRUE(IsTold("ERROR_ADS_CLOSE_AD"));
+    EXPECT_EQ(OrderCount(), 0);
+    Tap(Packages().buyWithAdsItem->btn);
+    platform.ads.Finish();
+    Advance(2);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
+    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_AD").at(0).At("Cost_Amount"), "Ad");
+
+    OpenEnergyShop();
+    Tap(Packages().buyWithCoinItem->btn);
+    Advance(2);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "6");
+    EXPECT_EQ(Balance(), 900);
+
+    OpenEnergyShop();
+    EXPECT_TRUE(SeesKey("TITLE_UI_ENERGY_IS_FULL"));
+    EXPECT_FALSE(CanTap(Packages().buyWithAdsItem->btn));
+    Tap(Packages().buyUnlimitedItem->btn);
+    Advance(2);
+    EXPECT_TRUE(CanSee(Meter().infinityLogo));
+    EXPECT_TRUE(Meter().timeTxt->GetText().startsWith("59:5"));
+    EXPECT_EQ(Balance(), 650);
+
+    OpenEnergyShop();
+    EXPECT_TRUE(SeesKey("TITLE_COMMON_ACTIVE"));
+    EXPECT_FALSE(CanTap(Packages().buyWithCoinItem->btn) || CanTap(Packages().buyUnlimitedItem->btn));
+    PressBack();
+    Advance(1);
+    EXPECT_FALSE(Packages().IsShowing() || Hub().popUp->IsShowing());
+}
+
+TEST_F(Energy, WithoutCoinsTheStoreRefuses) {
+    LaunchWith(0, 99);
+    OpenEnergyShop();
+    EXPECT_EQ(Packages().buyWithCoinItem->energyPriceTxt->Color(), QColor(Qt::red));
+    Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("ERROR_COMMON_NOT_APPLICABLE"));
+    EXPECT_FALSE(Meter().CanPlay());
+    EXPECT_TRUE(platform.analytics.Named("Energy_Gained_With_Coin").empty());
+}
+
+TEST_F(Energy, TheVideoRowRestsAfterItsAllowanceAndComesBack) {
+    server.CurrentEconomy().energyVideosPerPeriod = 1;
+    server.CurrentEconomy().energyVideoPeriod = 60'000;
+    LaunchWith(0);
+    WatchVideo();
+    OpenEnergyShop();
+    EXPECT_FALSE(CanTap(Packages().buyWithAdsItem->btn));
+    EXPECT_TRUE(Packages().buyWithAdsItem->descriptionTxt->GetText().startsWith("00:5"));
+    EXPECT_TRUE(platform.analytics.Named("Energy_Indic_Clicked_Pop_Up_Shown").back().At("Energy_Status").contains(
+        R"("Ad_Energy_Status":"waiting")"));
+    Advance(61);
+    EXPECT_TRUE(CanTap(Packages().buyWithAdsItem->btn));
+}
+
+TEST_F(Energy, ALostAnswerDoesNotEndVideoRewardsForGood) {
+    LaunchWith(0);
+    wire.Once("/reward").DropAnswer();
+    WatchVideo();
+    Tap(Packages().backBtn);
+    WatchVideo();
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
+    WatchVideo();
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "2");
+}
+
+} // namespace
