@@ -83,12 +83,12 @@ HomePage {
         GameButton {
             id: play
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 + view.spare / 10 }
-            width: 780
+            width: 840
             height: 200
             key: "TITLE_HOME_PLAY"
-            fontSize: 84
+            fontSize: 78
 
-            Glyph { x: 630; y: 42; size: 100; name: "swords"; color: Theme.brown }
+            Glyph { x: 680; y: 42; size: 100; name: "swords"; color: Theme.brown }
             Item { id: costSlot; x: 30; y: 37; width: 190; height: 110 }
         }
 

@@ -1,20 +1,15 @@
 #include "accounts/profile/Profile.h"
-#include "accounts/profile/ProfileService.h"
-#include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/loading/GameSceneManager.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "server/errors/RestClientException.h"
 #include "shop/cosmetics/BaseShopView.h"
 #include "shop/cosmetics/BuyItemPopUp.h"
-#include "shop/payment/InAppPurchaseService.h"
+#include "shop/payment/Checkout.h"
 #include "shop/store/StoreManager.h"
 
-using InAppPurchase::Models::PurchaseRequestData;
-using InAppPurchase::Service::InAppPurchaseService;
+namespace Checkout = InAppPurchase::Checkout;
 using Tessaron::Exceptions::BusinessErrorType;
-using Tessaron::Server::Analytics;
 using Tessaron::Server::Model::CurrencyType;
 using Tessaron::UI::UIManager;
 
@@ -23,22 +18,13 @@ namespace Items::Store {
 namespace {
 
 int GetPrice(const Cosmetic& item, CurrencyType currency) {
-    const auto entry = std::ranges::find(item.prices, currency, &Tessaron::Server::Model::PriceData::currency);
-    return entry == item.prices.end() ? 0 : entry->price;
-}
-
-PurchaseRequestData OrderFor(const Cosmetic& item, CurrencyType currency) {
-    return {.currency = NameOf(currency),
-            .price = GetPrice(item, currency),
-            .productId = item.id,
-            .userId = Tessaron::Service::Profile::ProfileService::Instance()->UserId(),
-            .code = item.code};
+    return Checkout::PriceIn(item, currency).value_or(0);
 }
 
 /// Whether the item is the player's afterwards. If not, the player has been told why.
 Task<bool> PayCoinsFor(CosmeticRef item) {
     try {
-        co_await Tessaron::Server::StoreManager::Instance()->CreatePurchaseOrder(OrderFor(*item, CurrencyType::COIN));
+        co_await Tessaron::Server::StoreManager::Instance()->CreatePurchaseOrder(Checkout::OrderFor(*item, CurrencyType::COIN));
         Tessaron::PlaySFX(Tessaron::SFX::PayCoin);
         co_return true;
     } catch (const ServiceApi::Exceptions::ConflictException& conflict) {
@@ -80,23 +66,11 @@ void BaseShopView::BuyWithCoin() {
 
 void BaseShopView::BuyWithMoneyAction(const CosmeticRef& item) {
     Tessaron::PlayClick();
-    auto* service = InAppPurchaseService::Instance();
-    const QString store = NameOf(InAppPurchaseService::Store);
-    AnalyticsManager::Instance()->SendEvent(
-        Analytics::ClickPackageBuy,
-        {{Analytics::PackageName, item->code}, {Analytics::PackageID, item->code}, {Analytics::Gateway, store}});
-    GameSceneManager::Instance()->ChangeTimer(true);
-
-    service->PurchaseSucceeded.Remove(this);
-    service->PurchaseSucceeded.Add(this, [this, service, item](const auto& purchase) {
-        if (purchase.ProductId != item->code)
-            return;
-        service->PurchaseSucceeded.Remove(this);
-        ShowAsBought(item);
-    });
-    PurchaseRequestData order = OrderFor(*item, CurrencyType::IRR);
-    order.provider = store;
-    service->Purchase(order);
+    // A late answer to an earlier payment has delivered it since the cell was drawn.
+    if (item->bought)
+        return ShowAsBought(item);
+    Checkout::PrepareForPayment(*item);
+    Checkout::PayWithMoney(this, *item, [this, item] { ShowAsBought(item); });
 }
 
 Task<> BaseShopView::BuyWithCoinAction(CosmeticRef item) {

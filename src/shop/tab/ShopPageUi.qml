@@ -59,7 +59,7 @@ ShopPage {
             backButton.active: false
 
             CurrencyChip { id: coins; x: 32; y: 47; width: 310 }
-            CurrencyChip { id: cups; x: 760; y: 47; width: 288; icon: "qrc:/art/cup.svg" }
+            CurrencyChip { id: cups; x: 788; y: 47; width: 260; icon: "qrc:/art/cup.svg" }
         }
     }
 }
