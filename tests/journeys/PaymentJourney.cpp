@@ -148,20 +148,20 @@ void PrintTo(const Break& kind, std::ostream* out) {
     *out << kind.name;
 }
 
-const auto Breaks = testing::Values(
-    Break{"AppEndsAtOnce", [](Wire& wire, auto& route) { wire.Always(route).Delay(5); }, 0},
-    Break{"AppEndsBeforeTheAnswer", [](Wire& wire, auto& route) { wire.Always(route).DelayAnswer(5); }},
-    Break{"Offline", [](Wire& wire, auto&) { wire.GoOffline(); }},
-    Break{"TimeOut", [](Wire& wire, auto& route) { wire.Always(route).Hang(); }, 85},
-    Break{"ServerError", [](Wire& wire, auto& route) { wire.Always(route).Reply(500); }},
-    Break{"TooManyRequests", [](Wire& wire, auto& route) { wire.Always(route).Reply(429); }},
-    Break{"SignInRefused",
-          [](Wire& wire, auto& route) {
-              wire.Always(route).Reply(401);
-              wire.Always("/oauth/token").Reply(400);
-          }},
-    Break{"AnswerLost", [](Wire& wire, auto& route) { wire.Always(route).DropAnswer(); }},
-    Break{"AnswerGarbled", [](Wire& wire, auto& route) { wire.Always(route).Garble(); }});
+const auto Breaks =
+    testing::Values(Break{"AppEndsAtOnce", [](Wire& wire, auto& route) { wire.Always(route).Delay(5); }, 0},
+                    Break{"AppEndsBeforeTheAnswer", [](Wire& wire, auto& route) { wire.Always(route).DelayAnswer(5); }},
+                    Break{"Offline", [](Wire& wire, auto&) { wire.GoOffline(); }},
+                    Break{"TimeOut", [](Wire& wire, auto& route) { wire.Always(route).Hang(); }, 85},
+                    Break{"ServerError", [](Wire& wire, auto& route) { wire.Always(route).Reply(500); }},
+                    Break{"TooManyRequests", [](Wire& wire, auto& route) { wire.Always(route).Reply(429); }},
+                    Break{"SignInRefused",
+                          [](Wire& wire, auto& route) {
+                              wire.Always(route).Reply(401);
+                              wire.Always("/oauth/token").Reply(400);
+                          }},
+                    Break{"AnswerLost", [](Wire& wire, auto& route) { wire.Always(route).DropAnswer(); }},
+                    Break{"AnswerGarbled", [](Wire& wire, auto& route) { wire.Always(route).Garble(); }});
 
 class BrokenMoneyOrder : public Payment, public testing::WithParamInterface<Break> {};
 INSTANTIATE_TEST_SUITE_P(Line, BrokenMoneyOrder, Breaks, testing::PrintToStringParamName());

@@ -140,8 +140,10 @@ TEST_F(Energy, TheVideoRowRestsAfterItsAllowanceAndComesBack) {
     OpenEnergyShop();
     EXPECT_FALSE(CanTap(Packages().buyWithAdsItem->btn));
     EXPECT_TRUE(Packages().buyWithAdsItem->descriptionTxt->GetText().startsWith("00:5"));
-    EXPECT_TRUE(platform.analytics.Named("Energy_Indic_Clicked_Pop_Up_Shown").back().At("Energy_Status").contains(
-        R"("Ad_Energy_Status":"waiting")"));
+    EXPECT_TRUE(platform.analytics.Named("Energy_Indic_Clicked_Pop_Up_Shown")
+                    .back()
+                    .At("Energy_Status")
+                    .contains(R"("Ad_Energy_Status":"waiting")"));
     Advance(61);
     EXPECT_TRUE(CanTap(Packages().buyWithAdsItem->btn));
 }

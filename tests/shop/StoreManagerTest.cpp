@@ -121,9 +121,10 @@ TEST_F(StoreFacade, TheOfferIsPaidAppliedAndThenGone) {
 
 TEST_F(StoreFacade, APartThatCannotBeAppliedFailsTheCallerAfterThoseBeforeIt) {
     const Action never = [] { ADD_FAILURE(); };
-    const ProductData withUnknown{.components = {{.assetType = AssetType::AWARD}, {.code = "CHAT_7", .assetType = AssetType::CHAT},
-                                               {.assetType = AssetType{99}},
-                                               {.code = "CHAT_8", .assetType = AssetType::CHAT}}};
+    const ProductData withUnknown{.components = {{.assetType = AssetType::AWARD},
+                                                 {.code = "CHAT_7", .assetType = AssetType::CHAT},
+                                                 {.assetType = AssetType{99}},
+                                                 {.code = "CHAT_8", .assetType = AssetType::CHAT}}};
     EXPECT_THROW(Await(Store().UpdateUserProfile(withUnknown, never)), ArgumentError);
     EXPECT_TRUE(catalogues.unlocked.Has("CHAT_7"));
     EXPECT_FALSE(catalogues.unlocked.Has("CHAT_8"));

@@ -24,7 +24,8 @@ int GetPrice(const Cosmetic& item, CurrencyType currency) {
 /// Whether the item is the player's afterwards. If not, the player has been told why.
 Task<bool> PayCoinsFor(CosmeticRef item) {
     try {
-        co_await Tessaron::Server::StoreManager::Instance()->CreatePurchaseOrder(Checkout::OrderFor(*item, CurrencyType::COIN));
+        co_await Tessaron::Server::StoreManager::Instance()->CreatePurchaseOrder(
+            Checkout::OrderFor(*item, CurrencyType::COIN));
         Tessaron::PlaySFX(Tessaron::SFX::PayCoin);
         co_return true;
     } catch (const ServiceApi::Exceptions::ConflictException& conflict) {

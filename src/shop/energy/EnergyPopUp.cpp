@@ -108,7 +108,8 @@ void EnergyPopUp::InitCoinItem() {
     const int price = CoinPrice(coinProductData);
     coinPackageCost = TextOf(price);
     coinPackageEarn = TextOf(coinProductData.actionValue);
-    buyWithCoinItem->SetCoinItem(coinPackageEarn, coinPackageCost, {}, [this, price] { Run(BuyEnergyWithCoin(price)); });
+    buyWithCoinItem->SetCoinItem(coinPackageEarn, coinPackageCost, {},
+                                 [this, price] { Run(BuyEnergyWithCoin(price)); });
     buyWithCoinItem->Activate(!EnergySystemManager::IsUnlimited());
 }
 

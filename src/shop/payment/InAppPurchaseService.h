@@ -20,7 +20,9 @@ public:
 };
 
 /// The main scene's front for its payment module. Screens use it through Checkout.
-class InAppPurchaseService : public Component, public IInAppPurchaseSystem, public SceneSingleton<InAppPurchaseService> {
+class InAppPurchaseService : public Component,
+                             public IInAppPurchaseSystem,
+                             public SceneSingleton<InAppPurchaseService> {
     Q_OBJECT
     QML_ELEMENT
 

@@ -18,7 +18,8 @@ Task<> ShopItemController::Set(Server::Model::ProductData item) {
     mPopular->SetActive(!item.description.isEmpty());
     descriptionTxt->SetText(item.description);
     mCoinCountTxt->SetText(item.actionValue);
-    mPriceTxt->SetText(Profile::Instance()->GetCoinFormat(Checkout::PriceIn(item, Checkout::CurrencyType::IRR).value()));
+    mPriceTxt->SetText(
+        Profile::Instance()->GetCoinFormat(Checkout::PriceIn(item, Checkout::CurrencyType::IRR).value()));
     mCurrencyTxt->SetText(Localize("TITLE_UI_TOMAN"));
     mBuyBtn->onClick.Set(this, [this] { Buy(); });
     co_await Utilities::TextureDownloaderExtensions::DownloadTextureAsync(icon, item.image);
