@@ -48,7 +48,8 @@ TEST_F(PlayerCardTest, SharesRoundHalvesToTheEvenNeighbour) {
 TEST_F(PlayerCardTest, OnlyTheOwnCardShowsProgressOrChangesTheProfile) {
     LaunchToMenu();
     wire.Always("/stat/medals").Edit([](Json& reply) {
-        reply.Set("results", Json::Parse(R"({"winCounter": 27, "medals": {"1": 1}, "mileStones": {"1": [10, 50, 100]}})"));
+        reply.Set("results",
+                  Json::Parse(R"({"winCounter": 27, "medals": {"1": 1}, "mileStones": {"1": [10, 50, 100]}})"));
     });
 
     ShowMe(TabType::Stat);
@@ -86,7 +87,8 @@ TEST_F(PlayerCardTest, AnotherPlayersMedalExplainsItselfAndTheBackKeyUndoesEachS
 
 TEST_F(PlayerCardTest, BrokenRepliesShowNothingOfThePlayerBefore) {
     LaunchToMenu();
-    for (const char* body : {R"({"errorCode": 1})", R"({"errorCode": 0, "results": {}})", R"({"results": "{"})", "<p>"}) {
+    for (const char* body :
+         {R"({"errorCode": 1})", R"({"errorCode": 0, "results": {}})", R"({"results": "{"})", "<p>"}) {
         SCOPED_TRACE(body);
         wire.ClearRules();
         ShowInhabitant();
