@@ -28,7 +28,7 @@ SplashPage {
 
         Heading {
             anchors { horizontalCenter: parent.horizontalCenter; top: logo.bottom; topMargin: -20 }
-            key: "TITLE_SPLASH_NAME"
+            key: "TITILE_UI_GAME_NAME"
             fontSize: 150
             color: Theme.saffron
             outlineWidth: 10

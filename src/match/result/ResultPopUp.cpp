@@ -23,8 +23,8 @@
 #include "server/assets/AssetService.h"
 #include "server/config/GameConfigs.h"
 #include "server/config/SplashKeys.h"
+#include "social/friends/FriendActions.h"
 #include "social/friends/FriendsPage.h"
-#include "social/friends/FriendsService.h"
 #include "social/road/LeagueRefrences.h"
 
 namespace Tessaron::UI {
@@ -198,20 +198,7 @@ void ResultPopUp::OfferHowToPlayVideo() {
 }
 
 void ResultPopUp::AddToFriend() {
-    Dialog()->Show(
-        Localize("MESSAGE_FRIENDS_ADD_FRIEND_CONFIRMATION", {{"Name", mRivalName}}), [this] { Run(YesAddToFriend()); },
-        [] { Dialog()->Hide(); }, Localize("TITLE_COMMON_YES"), Localize("TITLE_COMMON_NO"), QuestionSize);
-}
-
-Task<> ResultPopUp::YesAddToFriend() {
-    // The dialog lies above the overlay, where a second tap would ask twice.
-    Dialog()->Hide();
-    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
-    try {
-        co_await Server::FriendsService::Instance()->AddFriend(mRivalId);
-    } catch (const Error&) {
-        FriendsPage::HandleErrors(std::current_exception());
-    }
+    FriendActions::Add(mRivalId, mRivalName);
 }
 
 Task<> ResultPopUp::ShowRivalInfo() {

@@ -61,7 +61,6 @@ private:
     void CalculateWinLoseCount();
     void OfferHowToPlayVideo();
     void AddToFriend();
-    Task<> YesAddToFriend();
     Task<> ShowRivalInfo();
     void History() const;
     void BackToMainMenu();

@@ -39,6 +39,8 @@ bool Input::eventFilter(QObject*, QEvent* event) {
         const auto& pointer = *static_cast<QPointerEvent*>(event);
         if (pointer.pointCount() > 0)
             _pointer = Screen::ToWorld(pointer.points().first().scenePosition());
+        if (pointer.isBeginEvent())
+            onPress.Raise();
         if (!event->isSinglePointEvent())
             onTouches.Raise(TouchesOf(pointer));
     } else if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {

@@ -26,6 +26,8 @@ public:
     /// The device's back key; Escape on a desktop.
     Event<> onBack;
     Event<Qt::Key> onKey;
+    /// A finger or a mouse button went down, anywhere.
+    Event<> onPress;
     /// Every finger on the screen, whenever one of them changes.
     Event<const std::vector<Touch>&> onTouches;
 

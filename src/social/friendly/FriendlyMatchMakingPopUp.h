@@ -1,15 +1,53 @@
 #pragma once
 
 #include "foundation/ui/PageManager.h"
+#include "match/matchmaking/MatchMakingCard.h"
+#include "platform/core/OrderedMap.h"
+
+namespace Tessaron::Server {
+struct UserInfoDataModel;
+}
 
 namespace Tessaron::UI {
 
+/// Where two friends meet before their match: it waits for the invitation's answer, reads the board and starts.
 class FriendlyMatchMakingPopUp : public PageManager {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void FetchBoard(int /*gameId*/) {}
+    /// The rival's card, and the player's own.
+    SCENE_REF(Tessaron::UI::MatchMakingCard, mLeftPlayer)
+    SCENE_REF(Tessaron::UI::MatchMakingCard, mRightPlayer)
+    SCENE_REF(Image, timerImg)
+    SCENE_REF(Button, mCancellBtn)
+    SCENE_REF(Node, dividerGo)
+    SCENE_REF(Node, timerGo)
+    SCENE_STATE(bool, accepted, Accepted, false)
+
+    /// Shows the page, waiting for this friend.
+    void SetFriend(const QString& name, int xp, int cups, const QString& avatarName, const QString& friendId);
+    using PageManager::Show;
+    void Show(bool withCancelButton);
+    void Hide() override;
+
+    void FetchBoard(int gameId);
+    void CancelMatch();
+
+    /// Tells the match controller who the rival is, and gives the parameters of the analytics event for that.
+    static TextMap IntroduceRival(int gameId, int userId, const Server::UserInfoDataModel& rival);
+
+private:
+    void OnCreated() override;
+    void OnShown();
+    Task<> MeetRival(int gameId);
+    Task<> PresentRival(int gameId, int userId);
+    void Leave();
+
+    QString mFriendId;
+    bool activeCancelBtn = false;
+    Animation Tweener;
+    Routine _meeting;
 };
 
 } // namespace Tessaron::UI

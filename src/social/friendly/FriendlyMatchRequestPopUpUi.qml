@@ -4,8 +4,18 @@ import Tessaron.Social
 
 FriendlyMatchRequestPopUp {
     anchors.fill: parent
+    z: Theme.layerBusy - 1
 
-    mAnimator: frame
+    mAnimator: banner
+    mMsgTxt: banner.label
+    mBtn: accept
+    mCancellBtn: close
 
-    PageFrame { id: frame }
+    NoticeBanner {
+        id: banner
+        icon: "qrc:/icons/crossed-swords.svg"
+
+        GameButton { id: accept; width: 240; key: "TITLE_FRIENDLY_ACCEPT"; tone: "green" }
+        IconButton { id: close; glyph: "close"; tone: "red" }
+    }
 }

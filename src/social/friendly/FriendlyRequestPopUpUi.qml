@@ -4,8 +4,16 @@ import Tessaron.Social
 
 FriendlyRequestPopUp {
     anchors.fill: parent
+    z: Theme.layerBusy - 1
 
-    mAnimator: frame
+    mAnimator: banner
+    mMsgTxt: banner.label
+    mBtn: open
 
-    PageFrame { id: frame }
+    NoticeBanner {
+        id: banner
+        icon: "qrc:/icons/handshake.svg"
+
+        GameButton { id: open; width: 240; key: "TITLE_FRIENDS_SEE"; tone: "saffron" }
+    }
 }

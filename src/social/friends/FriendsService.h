@@ -1,32 +1,42 @@
 #pragma once
 
-#include "accounts/UserRecords.h"
 #include "foundation/core/Singleton.h"
+#include "social/friends/FriendsClient.h"
 
 #include <map>
 
-namespace Server::API_s::Friends::Model {
-
-struct FriendDataModel {
-    QString display_name;
-    QString avatarName;
-    int totalCups = 0;
-};
-
-} // namespace Server::API_s::Friends::Model
-
 namespace Tessaron::Server {
 
+/// The player's friends and friend requests. Only the two loads change the lists, and only when they succeed.
 class FriendsService : public Singleton<FriendsService> {
 public:
-    Task<> AddFriend(QString /*id*/) { co_return; }
-    Task<> RemoveFriend(QString /*friendId*/) { co_return; }
-    bool IsMyFriend(int /*id*/) const { return false; }
-    int OnlineFriends() const { return 0; }
+    // A refusal raises one of the errors of FriendsErrors.h.
+    Task<> AddFriend(const QString& id) const { return Check(_friendsClient.AddFriend(id)); }
+    Task<> ConfirmFriendRequest(const QString& friendId) const { return Check(_friendsClient.ConfirmFriendRequest(friendId)); }
+    Task<> RejectFriendRequest(const QString& friendId) const { return Check(_friendsClient.RejectFriendRequest(friendId)); }
+    Task<> RemoveFriend(const QString& friendId) const { return Check(_friendsClient.RemoveFriend(friendId)); }
 
-    std::vector<UserInfoDataModel> recievedRequestList;
-    std::vector<UserInfoDataModel> MyFriends;
-    std::map<int, ::Server::API_s::Friends::Model::FriendDataModel> friendsInLeaguePage;
+    Task<> GetFriendsRequests();
+    Task<> GetMyFriends();
+    void UpdateFriendsInLeague();
+
+    bool IsMyFriend(int id) const;
+    int OnlineFriends() const;
+    /// The three counts that the friend events of analytics carry.
+    TextMap CountsForAnalytics() const;
+
+    [[noreturn]] static void CheckException(int errorCode);
+
+    std::vector<FriendDataModel> MyFriends;
+    std::vector<FriendDataModel> recievedRequestList;
+    std::vector<FriendDataModel> sentRequestList;
+    /// The friend with the most cups at each prize of the trophy road; -1 is before the first.
+    std::map<int, FriendDataModel> friendsInLeaguePage;
+
+private:
+    static Task<> Check(FriendsClient::Reply request);
+
+    FriendsClient _friendsClient;
 };
 
 } // namespace Tessaron::Server

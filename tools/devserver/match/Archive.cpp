@@ -28,8 +28,9 @@ Json Archive::LastGames(int userId) const {
             continue;
         games.push_back({{"id", match->id},
                          {"players", Parse(match->run.toUtf8()).at("players")},
-                         {"winner_cups", match->winnerCups},
-                         {"loser_cups", match->cupsLost}});
+                         {"winner_cups", match->winnerCups}});
+        if (match->cupsLost > 0)
+            games.back()["loser_cups"] = match->cupsLost;
     }
     return games;
 }

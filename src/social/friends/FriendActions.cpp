@@ -1,0 +1,88 @@
+#include "social/friends/FriendActions.h"
+
+#include "accounts/profile/ProfileService.h"
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/text/Localize.h"
+#include "foundation/ui/UIManager.h"
+#include "home/card/AchievementsPopUp.h"
+#include "home/menu/MainMenuPage.h"
+#include "social/friends/FriendsPage.h"
+#include "social/friends/FriendsService.h"
+
+namespace Tessaron::UI::FriendActions {
+
+namespace {
+
+using Server::FriendsService;
+
+constexpr int QuestionSize = 50;
+
+void Confirm(const QString& question, Action yes) {
+    PopUpController* dialog = UIManager::Instance()->popUp;
+    // The dialog lies above the busy overlay, so it goes at once or it could be answered twice.
+    const auto answerYes = [dialog, yes = std::move(yes)] {
+        dialog->Hide();
+        yes();
+    };
+    dialog->Show(
+        question, answerYes, [dialog] { dialog->Hide(); }, Localize("TITLE_COMMON_YES"), Localize("TITLE_COMMON_NO"),
+        QuestionSize);
+}
+
+Task<> LookUpAndShow(QString userId, QString source, std::function<void(bool)> afterLookup) {
+    UIManager* hub = UIManager::Instance();
+    std::optional<Server::UserInfoDataModel> record;
+    try {
+        const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
+        record = co_await Service::Profile::ProfileService::Instance()->GetUserInfo(userId);
+    } catch (const Error& error) {
+        Log::Warning("The player could not be looked up: {Reason}", error);
+        co_return;
+    }
+    if (record)
+        hub->AchievmentsPopUp->ShowByData(*record, source);
+    if (afterLookup)
+        afterLookup(record.has_value());
+}
+
+Task<> SendRequest(QString userId) {
+    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
+    try {
+        co_await FriendsService::Instance()->AddFriend(userId);
+    } catch (const Error&) {
+        FriendsPage::HandleErrors(std::current_exception());
+    }
+}
+
+Task<> SendRemoval(QString userId, Action onRemoved) {
+    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
+    AnalyticsManager::Instance()->SendEvent(Server::Analytics::RemoveFriend,
+                                            FriendsService::Instance()->CountsForAnalytics());
+    try {
+        co_await FriendsService::Instance()->RemoveFriend(userId);
+    } catch (const Error& error) {
+        Log::Error("cant Remove friend  " + error.Message());
+        co_return;
+    }
+    UIManager::Instance()->mainMenuPage->RefreshFriendPage();
+    if (onRemoved)
+        onRemoved();
+}
+
+} // namespace
+
+void ShowCard(const QString& userId, const QString& source, std::function<void(bool)> afterLookup) {
+    Lifetime::Scene().Run(LookUpAndShow(userId, source, std::move(afterLookup)));
+}
+
+void Add(const QString& userId, const QString& name) {
+    Confirm(Localize("MESSAGE_FRIENDS_ADD_FRIEND_CONFIRMATION", {{"Name", name}}),
+            [userId] { Lifetime::Scene().Run(SendRequest(userId)); });
+}
+
+void Remove(const QString& userId, const QString& name, Action onRemoved) {
+    Confirm(Localize("MESSAGE_FRIENDS_REMOVE_FRIEND_CONFIRMATION", {{"Name", name}}),
+            [userId, onRemoved = std::move(onRemoved)] { Lifetime::Scene().Run(SendRemoval(userId, onRemoved)); });
+}
+
+} // namespace Tessaron::UI::FriendActions

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Scope.h"
+
+/// What a player can do about another player, the same from every screen. Each covers its request with the busy
+/// overlay, and belongs to the scene.
+namespace Tessaron::UI::FriendActions {
+
+/// Looks the player up and opens the card. `afterLookup` hears whether there is such a player; a failure is silent.
+void ShowCard(const QString& userId, const QString& source, std::function<void(bool found)> afterLookup = {});
+
+/// These two ask first.
+void Add(const QString& userId, const QString& name);
+void Remove(const QString& userId, const QString& name, Action onRemoved = {});
+
+} // namespace Tessaron::UI::FriendActions

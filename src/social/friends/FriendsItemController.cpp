@@ -1,0 +1,67 @@
+#include "social/friends/FriendsItemController.h"
+
+#include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/ui/UIManager.h"
+#include "home/cosmetics/AvatarsRefrence.h"
+#include "server/legacy/ReplyTo.h"
+#include "social/friendly/FriendlyMatchMakingPopUp.h"
+#include "social/friends/FriendActions.h"
+#include "social/friends/FriendsErrors.h"
+
+namespace Tessaron::UI {
+
+using Server::Analytics;
+
+namespace {
+
+void ShowRefusal(int errorCode) {
+    using enum Server::FriendsError;
+    UIManager* hub = UIManager::Instance();
+    switch (static_cast<Server::FriendsError>(errorCode)) {
+    case YouAreBanned:
+        return hub->YouAreBan();
+    case InvitedBeforeYou:
+        return hub->RequestBeforeYou();
+    case GameLocked:
+        return hub->GameLocked();
+    case PlayerIsBusy:
+        return hub->PlayerIsBusy();
+    default:
+        return hub->NotApplicable();
+    }
+}
+
+} // namespace
+
+void FriendsItemController::OnCreated() {
+    mPlayerInfoBtn->onClick.Add(this, [this] { FriendActions::ShowCard(TextOf(friendData.id), Analytics::FriendsList); });
+    mPlayBtn->onClick.Add(this, [this] { Run(Invite(friendData)); });
+    mDelletBtn->onClick.Add(this, [this] { FriendActions::Remove(TextOf(friendData.id), friendData.display_name); });
+}
+
+void FriendsItemController::Set(const Server::FriendDataModel& record) {
+    friendData = record;
+    mAvatarImg->SetSprite(AvatarsRefrence::Instance()->GetAvatars(record.avatarName));
+    mPlayerState->SetSprite(stateSpr.value(record.status, stateSpr.value(0)));
+    mNameTxt->SetText(record.display_name);
+    mWinCount->SetText(record.callerWinCount);
+    mLoseTxt->SetText(record.callerLoseCount);
+    mCupCountTxt->SetText(record.totalCups);
+}
+
+Task<> FriendsItemController::Invite(Server::FriendDataModel guest) {
+    UIManager* hub = UIManager::Instance();
+    const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
+    const auto reply = co_await Server::ReplyTo(&Server::ServerManager::CommandRequestFriendlyMatch, TextOf(guest.id));
+    if (!reply)
+        co_return;
+    if (const int errorCode = Server::ErrorCodeOf(*reply); errorCode != 0) {
+        ShowRefusal(errorCode);
+        co_return;
+    }
+    hub->FriendlyMatchMakingPopUp->SetFriend(guest.display_name, guest.xp, guest.cups, guest.avatarName,
+                                             TextOf(guest.id));
+    AnalyticsManager::Instance()->SendEvent(Analytics::FriendlyGameRequest);
+}
+
+} // namespace Tessaron::UI

@@ -1,0 +1,161 @@
+#include "foundation/text/Localize.h"
+#include "home/menu/MainMenuPage.h"
+#include "social/friendly/FriendlyMatchMakingPopUp.h"
+#include "social/friends/FriendRequestItemController.h"
+#include "social/friends/FriendsItemController.h"
+#include "social/friends/FriendsPage.h"
+#include "social/friends/FriendsService.h"
+#include "social/history/GameHistoryPopUp.h"
+#include "support/game/MatchGameTest.h"
+
+using namespace Player;
+using namespace Tessaron::UI;
+using Tessaron::Server::FriendsService;
+
+namespace {
+
+class FriendsTest : public MatchGameTest {
+protected:
+    void SetUp() override { LaunchToMenu(); }
+
+    static FriendsPage& Page() { return *FriendsPage::Instance(); }
+
+    static void OpenFriends() {
+        OpenTab(Menu().mFriends);
+        Advance(3);
+    }
+
+    DevServer::ScriptedPlayer Befriend() {
+        auto other = Backstage().AddPlayer();
+        Backstage().MakeFriends(MyId(), other.Id());
+        OpenFriends();
+        return other;
+    }
+
+    static void Invite() { Tap(At(Seen<FriendsItemController>(), 0)->mPlayBtn); }
+
+    static void ExpectMessage(const QString& key) {
+        Advance(0.5);
+        EXPECT_TRUE(SeesKey(key)) << key;
+        EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing()) << key;
+        Advance(2.5);
+    }
+};
+
+TEST_F(FriendsTest, ASearchThatFindsNobodyNewSaysWhy) {
+    const int friendId = Befriend().Id();
+    const FriendsHeader& header = *Page().mHeader;
+    Type(header.mIDInputField, "12");
+    EXPECT_FALSE(header.mSearchFriendBtn->Interactable());
+
+    const std::pair<QString, QString> cases[] = {{"000", "MESSAGE_FRIENDS_USER_ID_IS_YOUR_ID"},
+                                                 {TextOf(MyId()), "MESSAGE_FRIENDS_USER_ID_IS_YOUR_ID"},
+                                                 {TextOf(friendId), "MESSAGE_FRIENDS_EXISTS_IN_LIST"},
+                                                 {"۹۸۷۶۵۴۳۲۱۰", "ERROR_FRIENDS_USER_NOT_FOUND"}};
+    for (const auto& [typed, message] : cases) {
+        Type(header.mIDInputField, typed);
+        Tap(header.mSearchFriendBtn);
+        ExpectMessage(message);
+    }
+    EXPECT_EQ(platform.analytics.Named("Search_Player").back().At("Searched_Id"), "987654321");
+}
+
+TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
+    Backstage().AddPlayer().RequestFriendship(MyId());
+    Advance(10);
+    OpenFriends();
+    Tap(Page().mMyRequests->btn);
+    Advance(2);
+    wire.ClearRequests();
+    Advance(10);
+    EXPECT_THAT(wire.Count("get-friend-requests"), testing::AllOf(testing::Ge(9), testing::Le(10)));
+
+    const std::pair<int, QString> cases[] = {{116, "MESSAGE_FRIENDS_REQUEST_BEFORE_YOU"},
+                                             {117, "MESSAGE_FRIENDS_LIST_IS_FULL"},
+                                             {121, "ERROR_COMMON_NOT_APPLICABLE"}};
+    for (const auto& [code, message] : cases) {
+        wire.Once("confirm-friend-request").Reply(200, Json::Object({{"errorCode", code}}).Dump());
+        Tap(At(Seen<FriendRequestItemController>(), 0)->mAcceptBtn);
+        ExpectMessage(message);
+    }
+
+    Tap(At(Seen<FriendRequestItemController>(), 0)->mRejectBtn);
+    Advance(3);
+    EXPECT_TRUE(SeesKey("MESSAGE_FRIENDS_NO_REQUEST_PENDING"));
+    Tap(Page().mMyFriends->btn);
+    Advance(3);
+    wire.ClearRequests();
+    Advance(5);
+    EXPECT_EQ(wire.Count("get-friend"), 0);
+}
+
+TEST_F(FriendsTest, RemovingAsksFirstAndAFailedLoadKeepsTheList) {
+    const int friendId = Befriend().Id();
+    wire.Once("get-friends").Reply(200, R"({"errorCode":0})");
+    Tap(Page().mMyFriends->btn);
+    Advance(0.5);
+    Tap(At(Seen<FriendsItemController>(), 0)->mDelletBtn);
+    TapKey("TITLE_COMMON_YES");
+    Advance(2);
+    EXPECT_FALSE(Backstage().AreFriends(MyId(), friendId));
+    EXPECT_TRUE(SeesKey("MESSAGE_FRIENDS_YOU_DONT_HAVE_ANY_FRIEND"));
+}
+
+TEST_F(FriendsTest, EachPrizeOfTheRoadKeepsItsFriendWithTheMostCups) {
+    FriendsService& friends = *FriendsService::Instance();
+    friends.MyFriends = {{.id = 1}, {.id = 2, .totalCups = 900000}, {.id = 3, .totalCups = 900001}, {.id = 4}};
+    friends.UpdateFriendsInLeague();
+    ASSERT_EQ(friends.friendsInLeaguePage.size(), 2);
+    EXPECT_EQ(friends.friendsInLeaguePage.at(-1).id, 1);
+    EXPECT_EQ(friends.friendsInLeaguePage.rbegin()->second.id, 3);
+}
+
+TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
+    auto other = Befriend();
+    wire.Once("/run/friendly/request").Reply(200, R"({"errorCode":125})");
+    Invite();
+    ExpectMessage("MESSAGE_FRIENDS_BUSY");
+
+    Invite();
+    Advance(84);
+    EXPECT_TRUE(Hub().FriendlyMatchMakingPopUp.IsShowing());
+    Advance(3);
+    EXPECT_FALSE(Hub().FriendlyMatchMakingPopUp.IsShowing());
+    EXPECT_EQ(wire.Count("/request/cancel"), 1);
+
+    Invite();
+    Advance(1);
+    wire.Once("/fetch_board").Reply(200, R"({"id":5,"players":[]})");
+    other.AcceptInvitation(MyId());
+    AwaitThat("the refusal", [] { return SeesKey("ERROR_COMMON_NOT_APPLICABLE"); });
+    Advance(1);
+    EXPECT_TRUE(CanTap(Page().mMyFriends->btn));
+}
+
+TEST_F(FriendsTest, CancellingAfterAFailedRivalLookupBringsTheMenuBack) {
+    auto other = Befriend();
+    Invite();
+    Advance(1);
+    wire.Always("/api/user/info").Reply(500);
+    other.AcceptInvitation(MyId());
+    AwaitThat("the menu to go", [] { return !Menu().IsShowing(); });
+    Tap(Hub().FriendlyMatchMakingPopUp->mCancellBtn);
+    Advance(1);
+    EXPECT_TRUE(CanTap(Menu().mFriends->btn));
+}
+
+TEST_F(FriendsTest, TheHistorySkipsGamesThatItCannotShow) {
+    const Json me = Json::Object({{"userId", MyId()}, {"won", false}, {"display_name", "me"}});
+    const Json rival = Json::Object({{"userId", 5}, {"won", true}, {"display_name", "rival"}});
+    const auto game = [](const Json& players) { return Json::Object({{"id", 1}, {"players", players}}); };
+    Hub().GameHistoryPopUp->Show(Json::Object(
+        {{"results", Json::Array({game(Json::Array({me})), game("x"), 7, game(Json::Array({rival, me}))})}}));
+    Advance(1);
+
+    const auto rows = Seen<GameHistoryItem>();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]->mRightPlayer->mNameTxt->GetText(), "me");
+    EXPECT_EQ(rows[0]->mCupTxt->GetText(), "-");
+}
+
+} // namespace
