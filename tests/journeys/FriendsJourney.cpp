@@ -53,6 +53,7 @@ TEST_F(FriendsJourney, FindBefriendInviteAndWin) {
 
     sara.AcceptFriendship(MyId());
     AwaitThat("the notice", [] { return Hub().FriendlyRequestPopUp.IsShowing(); });
+    Tap(FriendsPage::Instance()->mMyFriends->btn);
     Tap(AwaitRow<FriendsItemController>().mPlayBtn);
     Advance(1);
     sara.AcceptInvitation(MyId());

@@ -31,7 +31,7 @@ TEST_F(FriendsScreens, ListsNoticesAndTheWaitingPage) {
     Picture("friends-invite-hint");
     TapAt({});
 
-    Tap(At(Seen<FriendsItemController>(), 0)->mPlayBtn);
+    Tap(Seen<FriendsItemController>().at(0)->mPlayBtn);
     Advance(1.5);
     Picture("friends-waiting");
     PressBack();

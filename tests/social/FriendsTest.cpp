@@ -32,7 +32,7 @@ protected:
         return other;
     }
 
-    static void Invite() { Tap(At(Seen<FriendsItemController>(), 0)->mPlayBtn); }
+    static void Invite() { Tap(Seen<FriendsItemController>().at(0)->mPlayBtn); }
 
     static void ExpectMessage(const QString& key) {
         Advance(0.5);
@@ -75,11 +75,11 @@ TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
                                              {121, "ERROR_COMMON_NOT_APPLICABLE"}};
     for (const auto& [code, message] : cases) {
         wire.Once("confirm-friend-request").Reply(200, Json::Object({{"errorCode", code}}).Dump());
-        Tap(At(Seen<FriendRequestItemController>(), 0)->mAcceptBtn);
+        Tap(Seen<FriendRequestItemController>().at(0)->mAcceptBtn);
         ExpectMessage(message);
     }
 
-    Tap(At(Seen<FriendRequestItemController>(), 0)->mRejectBtn);
+    Tap(Seen<FriendRequestItemController>().at(0)->mRejectBtn);
     Advance(3);
     EXPECT_TRUE(SeesKey("MESSAGE_FRIENDS_NO_REQUEST_PENDING"));
     Tap(Page().mMyFriends->btn);
@@ -94,7 +94,7 @@ TEST_F(FriendsTest, RemovingAsksFirstAndAFailedLoadKeepsTheList) {
     wire.Once("get-friends").Reply(200, R"({"errorCode":0})");
     Tap(Page().mMyFriends->btn);
     Advance(0.5);
-    Tap(At(Seen<FriendsItemController>(), 0)->mDelletBtn);
+    Tap(Seen<FriendsItemController>().at(0)->mDelletBtn);
     TapKey("TITLE_COMMON_YES");
     Advance(2);
     EXPECT_FALSE(Backstage().AreFriends(MyId(), friendId));

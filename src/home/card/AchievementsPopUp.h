@@ -58,7 +58,6 @@ private:
     void ShowFriendButtons(bool isFriend) const;
     Task<> AddToFriend();
     void RemoveFriend();
-    Task<> YesAction();
 
     BaseTab* _lastSelectedCat = nullptr;
     Json _medals;

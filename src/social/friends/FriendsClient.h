@@ -13,8 +13,12 @@ public:
     using ListReply = Task<ApiResponse<std::vector<FriendDataModel>>>;
 
     Reply AddFriend(const QString& friendId) const { return Post("/api/user/add-friend-request", friendId); }
-    Reply ConfirmFriendRequest(const QString& friendId) const { return Post("/api/user/confirm-friend-request", friendId); }
-    Reply RejectFriendRequest(const QString& friendId) const { return Post("/api/user/reject-friend-request", friendId); }
+    Reply ConfirmFriendRequest(const QString& friendId) const {
+        return Post("/api/user/confirm-friend-request", friendId);
+    }
+    Reply RejectFriendRequest(const QString& friendId) const {
+        return Post("/api/user/reject-friend-request", friendId);
+    }
     Reply RemoveFriend(const QString& friendId) const { return Post("/api/user/remove-friend", friendId); }
     ListReply GetFriendsRequests() const { return List("/api/user/get-friend-requests"); }
     ListReply GetMyFriends() const { return List("/api/user/get-friends"); }

@@ -35,8 +35,9 @@ void FriendsHeader::OnCreated() {
     mSearchFriendBtn->onClick.Add(this, [this] { Search(); });
     mShareBtn->onClick.Add(this, [this] { Share(); });
     Input::Get().onPress.Add(this, [this] {
+        // In the next frame, so that the blocker still takes this touch.
         if (check)
-            ShowShareTutorial(false);
+            FrameLoop::Post(Guard([this] { ShowShareTutorial(false); }));
     });
 }
 

@@ -29,6 +29,6 @@ FriendsHeader {
 
     Scrim { id: dim; active: false }
 
-    GameButton { id: share; x: 74; y: 228; width: 430; key: "TITLE_FRIENDS_INVITE"; tone: "saffron"; icon: "qrc:/icons/megaphone.svg" }
+    GameButton { id: share; x: 74; y: 228; width: 430; key: "TITLE_FRIENDS_INVITE"; tone: "green"; icon: "qrc:/art/glyphs/share.svg" }
     SpeechBubble { id: hint; x: 74; y: 410; width: 700; tailUp: true; tailX: 215; key: "MESSAGE_FRIENDS_INVITE_HINT"; scale: 0; active: false }
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/core/SceneSingleton.h"
 #include "home/menu/MenuTab.h"
-#include "social/friends/FriendsList.h"
 #include "social/friends/FriendsHeader.h"
+#include "social/friends/FriendsList.h"
 
 namespace Tessaron::UI {
 

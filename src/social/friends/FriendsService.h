@@ -12,8 +12,12 @@ class FriendsService : public Singleton<FriendsService> {
 public:
     // A refusal raises one of the errors of FriendsErrors.h.
     Task<> AddFriend(const QString& id) const { return Check(_friendsClient.AddFriend(id)); }
-    Task<> ConfirmFriendRequest(const QString& friendId) const { return Check(_friendsClient.ConfirmFriendRequest(friendId)); }
-    Task<> RejectFriendRequest(const QString& friendId) const { return Check(_friendsClient.RejectFriendRequest(friendId)); }
+    Task<> ConfirmFriendRequest(const QString& friendId) const {
+        return Check(_friendsClient.ConfirmFriendRequest(friendId));
+    }
+    Task<> RejectFriendRequest(const QString& friendId) const {
+        return Check(_friendsClient.RejectFriendRequest(friendId));
+    }
     Task<> RemoveFriend(const QString& friendId) const { return Check(_friendsClient.RemoveFriend(friendId)); }
 
     Task<> GetFriendsRequests();

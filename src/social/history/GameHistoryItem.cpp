@@ -19,7 +19,8 @@ void GameHistoryPlayer::Init(const PastGame::Player& player) {
 }
 
 void GameHistoryItem::Set(const PastGame& game) {
-    const bool listedFirst = At(game.players, 0).userId == TextOf(Service::Profile::ProfileService::Instance()->UserId());
+    const bool listedFirst =
+        At(game.players, 0).userId == TextOf(Service::Profile::ProfileService::Instance()->UserId());
     const PastGame::Player& me = At(game.players, listedFirst ? 0 : 1);
     const PastGame::Player& rival = At(game.players, listedFirst ? 1 : 0);
     mRightPlayer->Init(me);

@@ -32,8 +32,8 @@ void Profiles::AddRoutes(Router& router) {
 }
 
 Response Profiles::Info(const Call& call) {
-    const Account& user = _world.Get(call.IntText("id"));
-    return Envelope(_world.UserRecord(user, user.id == call.Player().id));
+    const Account* user = _world.Find(call.IntText("id"));
+    return Envelope(user ? _world.UserRecord(*user, user->id == call.Player().id) : Json());
 }
 
 Response Profiles::Rename(const Call& call) {
