@@ -6,6 +6,7 @@
 #include "match/states/AbstractRunningGameState.h"
 #include "match/states/StateFactory.h"
 #include "match/states/WaitForReady.h"
+#include "platform/Clock.h"
 #include "platform/scene/Input.h"
 #include "server/config/ConfigManager.h"
 #include "server/socket/ServerComunnicator.h"
@@ -48,7 +49,6 @@ void GameManager::SetGameData(const GameCore::GameRunDto& run, Tessaron::GameTyp
     CurrentCoin = ProfileService::Instance()->GetCoins();
     CurrentGameRunDto = run;
     lastGameRunDto = {};
-    _paidFor = {};
 }
 
 void GameManager::SetPlayerData(const UI::HudPlayerData& rival) {
@@ -63,6 +63,7 @@ void GameManager::SetPlayerData(const UI::HudPlayerData& rival) {
 
 void GameManager::StartGame() {
     EndConnection();
+    _paidFor = OwnPlayer();
     StateFactory::Instance()->Reset();
     SetState(StateFactory::GetWaitForReadyState());
     _match.Run(OpenFirstConnection());
@@ -130,6 +131,7 @@ void GameManager::GiveUp() {
     // Nobody can be told, and the player must not be held here. The server ends a silent player's match by itself.
     EndConnection();
     CurrentGameRunDto.finishType = Manager::FinishType::UserExit;
+    CurrentGameRunDto.end_timestamp = Platform::Clock::Get().Now().toMSecsSinceEpoch();
     SetState(StateFactory::GetGameFinishedState());
 }
 

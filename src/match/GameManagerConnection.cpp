@@ -3,6 +3,7 @@
 #include "match/GameManager.h"
 #include "match/hud/HudPage.h"
 #include "match/states/StateFactory.h"
+#include "match/states/WaitForReady.h"
 #include "server/socket/ServerComunnicator.h"
 
 namespace Tessaron {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double FirstConnectionPause = 1;
 /// The server has called the match off by then.
-constexpr double FirstConnectionDeadline = 30;
+constexpr double StartDeadline = 30;
 constexpr double CheckRate = 3;
 constexpr double RefreshAfterAttempt = 2;
 constexpr double LoadingMarkSeconds = 2;
@@ -40,18 +41,19 @@ Task<> GameManager::ConnectingToSocket() {
 }
 
 Task<> GameManager::OpenFirstConnection() {
-    const double deadline = Time::Now(TimeKind::Real) + FirstConnectionDeadline;
-    while (mGameMode != GameMode::Socket) {
-        if (Time::Now(TimeKind::Real) > deadline) {
+    const double deadline = Time::Now(TimeKind::Real) + StartDeadline;
+    while (IsIn<Manager::WaitForReady>()) {
+        // The player cannot leave while waiting, so a wait that no message is going to end must end here.
+        const bool unheard = !IsSocketOpen() || CurrentGameRunDto.IsFinished();
+        if (unheard && Time::Now(TimeKind::Real) > deadline) {
             EndConnection();
             SetState(GameEventListner::StateFactory::GetCanceledMatchState());
             co_return;
         }
         // The socket follows its first failure with an attempt of its own.
-        if (!ServerComunnicator::Instance()->IsConnecting())
+        if (mGameMode == GameMode::API && !ServerComunnicator::Instance()->IsConnecting())
             co_await ConnectingToSocket();
-        if (!IsSocketOpen())
-            co_await RealDelay(FirstConnectionPause);
+        co_await RealDelay(FirstConnectionPause);
     }
 }
 

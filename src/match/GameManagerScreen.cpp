@@ -56,13 +56,14 @@ void GameManager::SetShieldPrice() {
 }
 
 void GameManager::SpendCoinsOnNewPurchases() {
-    const GameCore::PlayerData& own = OwnPlayer();
-    while (_paidFor.hintCount < own.hintCount)
-        SpendCoin(ConfigManager::HintPrice(GameConfigData, _paidFor.hintCount++));
-    while (_paidFor.resetTimeCount < own.resetTimeCount)
-        SpendCoin(ConfigManager::ResetTimePrice(GameConfigData, _paidFor.resetTimeCount++));
-    while (_paidFor.shieldCount < own.shieldCount)
-        SpendCoin(ConfigManager::ShieldPrice(GameConfigData, _paidFor.shieldCount++));
+    // One command runs at a time, so no count has grown by more than one, whatever number the server names.
+    const GameCore::PlayerData before = std::exchange(_paidFor, OwnPlayer());
+    if (before.hintCount < _paidFor.hintCount)
+        SpendCoin(ConfigManager::HintPrice(GameConfigData, _paidFor.hintCount - 1));
+    if (before.resetTimeCount < _paidFor.resetTimeCount)
+        SpendCoin(ConfigManager::ResetTimePrice(GameConfigData, _paidFor.resetTimeCount - 1));
+    if (before.shieldCount < _paidFor.shieldCount)
+        SpendCoin(ConfigManager::ShieldPrice(GameConfigData, _paidFor.shieldCount - 1));
 }
 
 void GameManager::SpendCoin(int price) {

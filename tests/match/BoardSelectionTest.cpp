@@ -145,6 +145,18 @@ TEST_F(BoardSelection, AShieldedGateLosesItsLinkToTheRival) {
     EXPECT_EQ(Link(15, 32), "blue");
 }
 
+TEST_F(BoardSelection, AConnectorThatIsWantedBackWhileItShrinksStays) {
+    Open();
+    auto* line = Board().Lines.front();
+    for (int round = 0; round < 2; ++round) {
+        line->TurnOnOff(false);
+        line->TurnOnOff(true);
+        line->TurnOnOff(false);
+        Advance(0.5);
+        EXPECT_TRUE(Player::CanSee(line)) << round;
+    }
+}
+
 TEST_F(BoardSelection, TheEndGildsTheWinnerAndAResetLeavesNothingBehind) {
     Open();
     Board().WaveEffect(true, [] { Board().TurnOffOnBase(ItemState::Base1, false); });

@@ -135,6 +135,41 @@ TEST_F(MatchController, CallsTheMatchOffWhenTheSocketNeverOpens) {
     EXPECT_THAT(platform.webSockets.lines, SizeIs(attempts));
 }
 
+TEST_F(MatchController, CallsTheMatchOffWhenTheLineGoesForGoodBeforeTheFirstTurn) {
+    LaunchToMenu();
+    Backstage().AddPlayer().Queue(false);
+    StartSearch();
+    AwaitThat("the socket", [] { return Game().mGameMode == Tessaron::GameMode::Socket; });
+    wire.CutSocket();
+    AwaitThat(
+        "the result page", [] { return Result().IsShowing(); }, 60);
+    EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
+    LeaveResult();
+}
+
+TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
+    for (const char* code : {"PROPERTY_KUDOS_CONFIG", "PROPERTY_FAST_AI_OPPONENT_CONFIG"})
+        server.SetConfiguration(code, "{");
+    LaunchToMenu();
+    StartMatchAs(Side::Red);
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
+TEST_F(MatchController, AnAnswerCostsOnePriceWhateverCountItNames) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    const int coins = Game().CurrentCoin = 10000;
+    GameRunDto run = RunAt(0);
+    for (auto& player : run.players)
+        player.resetTimeCount = std::numeric_limits<int>::max();
+    Receive({.type = "RESET_TIME", .gameRunDto = run});
+    Receive({.type = "RESET_TIME", .gameRunDto = run});
+    EXPECT_EQ(Game().CurrentCoin, coins - Game().GameConfigData.resetTimePrices.back());
+}
+
 TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {
     LaunchToMenu();
     StartMatch();

@@ -162,6 +162,8 @@ private:
     void After(double seconds, Action action);
 
     static bool ShouldSkipNeighbour(const BoardItemController& neighbour);
+    static bool IsBaseTile(const BoardItemController& neighbour) { return neighbour.IsBase(); }
+    static void ActivateTile(BoardItemController& neighbour) { neighbour.TurnOnOffMask(true); }
     static void ProcessNeighbour(BoardItemController& neighbour);
     static void ActivateBaseIfTurnMatches(BoardItemController& neighbour);
     QString LaserTo(const BoardItemController& neighbour) const;

@@ -65,10 +65,10 @@ bool BoardItemController::ShouldSkipNeighbour(const BoardItemController& neighbo
 }
 
 void BoardItemController::ProcessNeighbour(BoardItemController& neighbour) {
-    if (neighbour.IsBase())
+    if (IsBaseTile(neighbour))
         ActivateBaseIfTurnMatches(neighbour);
     else if (neighbour.mWord.contains(DigitOf(1 - Sides::WhosTurn())))
-        neighbour.TurnOnOffMask(true);
+        ActivateTile(neighbour);
 }
 
 void BoardItemController::ActivateBaseIfTurnMatches(BoardItemController& neighbour) {
@@ -77,7 +77,7 @@ void BoardItemController::ActivateBaseIfTurnMatches(BoardItemController& neighbo
         return;
     if (!neighbour.IsMasked())
         PlaySFX(SFX::BaseAttack);
-    neighbour.TurnOnOffMask(true);
+    ActivateTile(neighbour);
 }
 
 void BoardItemController::TurnOnOffMask(bool on) {

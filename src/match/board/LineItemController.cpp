@@ -16,13 +16,15 @@ void LineItemController::Init() {
     _scaling.Stop();
     SetLocalScale(0);
     SetActive(false);
+    _on = false;
     mChanging = false;
 }
 
 void LineItemController::TurnOnOff(bool on) {
-    // A request that changes nothing must not make it deaf to the next one.
-    if (mChanging || on == ActiveSelf())
+    // After a slow frame it may still be shrinking when its cells are won, and nobody would ask again.
+    if (on == _on || (mChanging && !on))
         return;
+    _on = on;
     mChanging = true;
     SetActive(true);
     _scaling.Stop();
@@ -34,6 +36,7 @@ void LineItemController::TurnOnOff(bool on) {
 
 void LineItemController::Illuminate(const QString& sprite) {
     Init();
+    _on = true;
     SetActive(true);
     SetSprite(sprite);
     _scaling = Tween::ScaleLerp(this, FullSize, IlluminateSeconds, true);

@@ -17,13 +17,15 @@ public:
 
     /// Hides it at once.
     void Init();
-    /// Grows or shrinks it. Ignored while it is still doing either.
+    /// Grows or shrinks it. One that is still growing stays on.
     void TurnOnOff(bool on);
     void SetSprite(const QString& sprite) const { spriteRenderer->SetSprite(sprite); }
     /// Grows it anew, slowly, in that look.
     void Illuminate(const QString& sprite);
 
 private:
+    /// Shown, or on its way there.
+    bool _on = false;
     bool mChanging = false;
     Routine _scaling;
 };

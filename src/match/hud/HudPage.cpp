@@ -101,9 +101,8 @@ void HudPage::PrepareGame(bool on) {
 }
 
 void HudPage::ChatBtnCoolDown() {
-    mPlayer1->mChat->TurnOnOffChatBtn(false);
-    ActionScheduler::Instance()->CallAction([this] { mPlayer1->mChat->TurnOnOffChatBtn(true); }, ChatCoolDownSeconds,
-                                            false);
+    mPlayer1->TurnOnOffChatBtn(false);
+    ActionScheduler::Instance()->CallAction([this] { mPlayer1->TurnOnOffChatBtn(true); }, ChatCoolDownSeconds, false);
 }
 
 } // namespace Tessaron::UI

@@ -84,7 +84,7 @@ public:
 
     void ShowEmoji(const CosmeticRef& item) const { mPlayer1->ShowItem(item); }
     void ShowRivalEmoji(const CosmeticRef& item) const { mPlayer2->ShowItem(item); }
-    void HideChatPnl() const { mPlayer1->mChat->Hide(); }
+    void HideChatPnl() const { mPlayer1->HideChatPnl(); }
     void ChatBtnCoolDown();
 
 private:

@@ -13,10 +13,10 @@
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/menu/MainMenuPage.h"
 #include "match/GameManager.h"
+#include "match/OptionalConfig.h"
 #include "platform/animation/Animate.h"
 #include "platform/core/Random.h"
 #include "server/config/ConfigManager.h"
-#include "server/config/GameConfigs.h"
 #include "server/config/SplashKeys.h"
 #include "server/legacy/DefaultKeys.h"
 #include "server/legacy/ServerManager.h"
@@ -41,10 +41,10 @@ constexpr int MostExtraSeconds = 7;
 /// The seconds after which the server seats an opponent of its own.
 int OpponentDeadline() {
     using namespace Server::SplashKeys;
-    return GameConfigs::Instance()
-        ->GetConfigs(Configs::PROPERTY_FAST_AI_OPPONENT_CONFIG,
-                     GameConfigKeys::FastAIOpponentConfig::createFakeUserDeadline)
-        .toInt();
+    return OptionalConfig([](const GameConfigs& configs) {
+        const auto key = GameConfigKeys::FastAIOpponentConfig::createFakeUserDeadline;
+        return configs.GetConfigs(Configs::PROPERTY_FAST_AI_OPPONENT_CONFIG, key).toInt();
+    });
 }
 
 std::vector<QString> Tips() {

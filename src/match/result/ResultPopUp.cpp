@@ -17,6 +17,7 @@
 #include "home/menu/MainMenuPage.h"
 #include "home/news/NewsController.h"
 #include "match/GameManager.h"
+#include "match/OptionalConfig.h"
 #include "match/words/HistoryPopUp.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -40,15 +41,6 @@ constexpr double BackButtonGrowSeconds = 0.3;
 /// A player with no more wins than this is offered the video after so many losses.
 constexpr int BeginnerWins = 2;
 constexpr int LossesBeforeVideo = 2;
-
-/// Empty when the server's configuration lacks it.
-QString OptionalConfig(const QString& code) {
-    try {
-        return GameConfigs::Instance()->GetConfigs(code);
-    } catch (const Error&) {
-        return {};
-    }
-}
 
 bool WasFriendly() {
     return GameManager::Instance()->GameType == GameType::Friendly;

@@ -10,6 +10,7 @@
 #include "match/GameManager.h"
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
+#include "match/states/PlayerTurn.h"
 #include "match/states/StateFactory.h"
 #include "server/socket/StompFrame.h"
 
@@ -159,7 +160,7 @@ void AbstractRunningGameState::ReceivedEmoji(const GameData& message) const {
     GameManager::Hud()->ShowRivalEmoji(emoji ? catalogue->GetEmojiItemByName(code)
                                              : catalogue->GetChatItemByName(code));
     AnalyticsManager::Instance()->SendEvent(emoji ? StompFrame::Recieve_Emoji : StompFrame::Recieve_CHAT,
-                                            {{Analytics::Turn, TextOf(gameManager->IsPlayerTurn())},
+                                            {{Analytics::Turn, TextOf(gameManager->IsIn<PlayerTurn>())},
                                              {emoji ? Analytics::EmojiID : Analytics::ChatID, code},
                                              {Analytics::IsMuted, TextOf(false)}});
 }

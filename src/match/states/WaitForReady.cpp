@@ -3,13 +3,13 @@
 #include "foundation/log/Log.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
+#include "match/OptionalConfig.h"
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
 #include "match/hud/TurnIndicatorController.h"
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
 #include "match/states/StateFactory.h"
-#include "server/config/GameConfigs.h"
 #include "server/config/SplashKeys.h"
 #include "server/socket/ServerComunnicator.h"
 #include "server/socket/StompFrame.h"
@@ -97,7 +97,7 @@ void WaitForReady::FirstInitialize() const {
     hub->ResultPopUp->SetRivalID(TextOf(rival.userId));
     hud->CheckTurn();
     hud->TurnOnOffBlockPage(!gameManager->IsPlayerTurn());
-    const QString offset = GameConfigs::Instance()->GetConfigs(Server::SplashKeys::Configs::TWO_CLIENT_OFFSET_TIME);
+    const QString offset = OptionalConfig(Server::SplashKeys::Configs::TWO_CLIENT_OFFSET_TIME);
     gameManager->clientsOffset = offset.toDouble() / MillisecondsPerSecond;
     hud->ShowLoading(false);
     hud->SetGameInfo(gameManager->GameAndUserLine());

@@ -4,14 +4,14 @@
 #include "foundation/log/Log.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
+#include "match/OptionalConfig.h"
 #include "match/words/CoolWordPopUp.h"
-#include "server/config/GameConfigs.h"
 
 namespace Tessaron::GameEventListner::MoveConfirm {
 
 using Server::Analytics;
 
-CoolWords::CoolWords() : CoolWords(GameConfigs::Instance()->GetCoolWordsConfig()) {}
+CoolWords::CoolWords() : CoolWords(OptionalConfig(&GameConfigs::GetCoolWordsConfig)) {}
 
 void CoolWords::OnMoveConfirm(const QString& word, int, bool isHint) {
     if (isHint || !config.enable)

@@ -5,10 +5,13 @@
 #include "foundation/log/Log.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
+#include "match/records/StartGameKeys.h"
 #include "platform/core/Checked.h"
 #include "server/legacy/ServerManager.h"
 
 namespace Tessaron::UI {
+
+namespace Keys = Server::StartGameKeys;
 
 namespace {
 
@@ -53,14 +56,15 @@ void HistoryPopUp::Hide() {
 void HistoryPopUp::GetGameData(int gameId) {
     _request.EndScope();
     Server::ServerManager::Instance()->CommandFetchBoard(
-        gameId, true, _request.Guard([this](const Json& reply) { SetHistory(reply); }));
+        gameId, true,
+        {_request.Guard([this](const Json& reply) { SetHistory(reply); }), _request.Guard([this] { SetHistory({}); })});
 }
 
 void HistoryPopUp::SetHistory(const Json& reply) {
     UIManager::Instance()->mLoadingPopUp->Hide();
     try {
-        if (reply.Has("history"))
-            AddRows(reply["history"].Items(), reply["players"].Items());
+        if (reply.Has(Keys::history))
+            AddRows(reply[Keys::history].Items(), reply[Keys::players].Items());
     } catch (const Error& error) {
         Log::Warning("The word history cannot be read: {Error}", error);
     }
@@ -70,17 +74,17 @@ void HistoryPopUp::SetHistory(const Json& reply) {
 
 void HistoryPopUp::AddRows(const Json::List& history, const Json::List& players) {
     const auto* profile = Service::Profile::ProfileService::Instance();
-    const bool listedFirst = At(players, 0)["userId"].ToInt() == profile->UserId();
+    const bool listedFirst = At(players, 0)[Keys::PlayersKeys::userId].ToInt() == profile->UserId();
     const int ownTurn = listedFirst ? 1 : 2;
-    const QString rivalAvatar = At(players, listedFirst ? 1 : 0)["avatarName"].ToText();
+    const QString rivalAvatar = At(players, listedFirst ? 1 : 0)[Keys::PlayersKeys::avatarName].ToText();
 
     for (const Json& entry : history) {
-        const bool mine = entry["_turn"].ToInt() == ownTurn;
-        const bool incorrect = entry["_incorrect"].ToBool();
-        const int number = entry["id"].ToInt() + 1;
-        (mine ? _ownRows : _rivalRows)
-            .GetActive()
-            ->Set(entry["_word"].ToText(), incorrect, number, mine ? profile->GetAvatarName() : rivalAvatar);
+        const bool mine = entry[Keys::HistoryKeys::turn].ToInt() == ownTurn;
+        const bool incorrect = entry[Keys::HistoryKeys::incorrect].ToBool();
+        const int number = entry[Keys::HistoryKeys::id].ToInt() + 1;
+        HistoryItemController* row = (mine ? _ownRows : _rivalRows).GetActive();
+        row->Set(entry[Keys::HistoryKeys::word].ToText(), incorrect, number,
+                 mine ? profile->GetAvatarName() : rivalAvatar);
     }
 }
 

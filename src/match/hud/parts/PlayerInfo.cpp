@@ -49,9 +49,19 @@ void PlayerInfo::ShowItem(const CosmeticRef& item) const {
     if (!item)
         return;
     if (item->code.contains("EMOJI_"))
-        mEmojie->ShowEmoji(*item);
+        ShowEmoji(*item);
     else
-        mPremadeText->ShowPremadeText(*item);
+        ShowPremadeText(*item);
+}
+
+void PlayerInfo::HideChatPnl() const {
+    if (mChat)
+        mChat->Hide();
+}
+
+void PlayerInfo::TurnOnOffChatBtn(bool on) const {
+    if (mChat)
+        mChat->TurnOnOffChatBtn(on);
 }
 
 void PlayerInfo::ChatStateCheck() const {

@@ -37,6 +37,10 @@ public:
 
     /// In the bubble for its kind; nothing for an item that the catalogue lacks.
     void ShowItem(const CosmeticRef& item) const;
+    void ShowEmoji(const Cosmetic& item) const { mEmojie->ShowEmoji(item); }
+    void ShowPremadeText(const Cosmetic& item) const { mPremadeText->ShowPremadeText(item); }
+    void HideChatPnl() const;
+    void TurnOnOffChatBtn(bool on) const;
     void ChatStateCheck() const;
 
 private:

@@ -55,10 +55,21 @@ void FinishedGame::LoseParticle() {
 }
 
 Task<> FinishedGame::EndGameType(Rewards rewards) {
+    if (gameManager->GameType == GameType::Friendly)
+        co_await EndFriendlyGame(rewards);
+    else
+        EndNormalGame(rewards);
+}
+
+Task<> FinishedGame::EndFriendlyGame(Rewards rewards) const {
+    if (co_await IsPastFriendlyLimit())
+        rewards = {};
+    EndNormalGame(rewards);
+}
+
+void FinishedGame::EndNormalGame(Rewards rewards) const {
     if (LostByLeaving())
         rewards.xp = 0;
-    if (gameManager->GameType == GameType::Friendly && co_await IsPastFriendlyLimit())
-        rewards = {};
     UI::UIManager::Instance()->ResultPopUp->SetData(rewards.cups, rewards.coins, rewards.xp);
 }
 

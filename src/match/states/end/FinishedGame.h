@@ -18,6 +18,8 @@ private:
     void LoseParticle() override;
     Task<> EndGameType(Rewards rewards) override;
 
+    void EndNormalGame(Rewards rewards) const;
+    Task<> EndFriendlyGame(Rewards rewards) const;
     bool LostByLeaving() const;
     /// False when the server does not tell.
     static Task<bool> IsPastFriendlyLimit();
