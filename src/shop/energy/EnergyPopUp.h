@@ -8,6 +8,9 @@
 
 namespace Tessaron::UI {
 
+// In here "UI" is this namespace, and qmllint cannot read a leading "::".
+namespace Pages = ::UI::Pages;
+
 /// The energy shop: energy for coins, energy for a video, and unlimited mode for coins.
 class EnergyPopUp : public PageManager {
     Q_OBJECT
@@ -19,9 +22,9 @@ public:
     static constexpr auto PurchaseType_CoinSpent = "COIN_SPENT";
     static constexpr auto PurchaseType_UnlimitedEnergy = "UNLIMITED_ENERGY";
 
-    SCENE_REF(::UI::Pages::EnergySystem::EnergyItemController, buyWithCoinItem)
-    SCENE_REF(::UI::Pages::EnergySystem::EnergyItemController, buyWithAdsItem)
-    SCENE_REF(::UI::Pages::EnergySystem::EnergyItemController, buyUnlimitedItem)
+    SCENE_REF(UI::Pages::EnergySystem::EnergyItemController, buyWithCoinItem)
+    SCENE_REF(UI::Pages::EnergySystem::EnergyItemController, buyWithAdsItem)
+    SCENE_REF(UI::Pages::EnergySystem::EnergyItemController, buyUnlimitedItem)
     SCENE_REF(Node, badgeRect)
 
     // The shower of icons after a purchase.
