@@ -25,8 +25,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # The cache only accepts precompiled headers with these settings.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+    # The cache only accepts precompiled headers with these settings. With the base folder, checkouts in other
+    # folders share what is cached.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
