@@ -27,3 +27,24 @@ for (const module of modules) {
     if (!["Platform", "Foundation"].includes(module))
         edit(`${output}/Tessaron/${module}/qmldir`, (text) => text + others.join(""));
 }
+
+// A property typed with another feature's class is still unknown to qmllint through "depends", so each module gets
+// its own unexported copy of the classes that it names from the others.
+const typesFile = (module) => `${output}/Tessaron/${module}/tessaron_${module.toLowerCase()}.qmltypes`;
+const components = new Map();
+for (const module of modules) {
+    for (const block of readFileSync(typesFile(module), "utf8").match(/^ {4}Component \{\n[\s\S]*?^ {4}\}\n/gm) ?? []) {
+        const name = block.match(/^ {8}name: "([^"]+)"/m)?.[1];
+        if (name) components.set(name, block.replace(/^ {8}export(s|MetaObjectRevisions): .*\n/gm, ""));
+    }
+}
+for (const module of modules) {
+    edit(typesFile(module), (types) => {
+        const own = new Set([...types.matchAll(/^ {8}name: "([^"]+)"/gm)].map((match) => match[1]));
+        const named = new Set([...types.matchAll(/^ {12}type: "([^"]+)"/gm)].map((match) => match[1]));
+        const copies = [...named]
+            .filter((name) => !own.has(name) && components.has(name))
+            .map((name) => components.get(name));
+        return copies.length ? types.replace(/\}\s*$/, `${copies.join("")}}\n`) : types;
+    });
+}
