@@ -118,17 +118,22 @@ TEST_F(RealHttp, APinnedConnectionIsReusedAndItsSuccessorIsCheckedAgain) {
 }
 
 TEST_F(RealHttp, ADroppedPostIsNotSentAgain) {
-    for (const std::optional<QByteArray>& body : {std::optional<QByteArray>("order"), {}}) {
-        LoopbackServer server(TestIdentity::Generate());
-        const CertificateValidator pin = PinnedTo(*server.identity);
-        ASSERT_EQ(Send({.url = server.Url(), .validator = pin}).status, 200);
-        server.requests.clear();
-        server.onRequest = [](auto&, QTcpSocket& socket) { socket.close(); };
+    // The store's orders go without the pinned key, over the connections that all such requests share.
+    for (const bool pinned : {true, false}) {
+        for (const std::optional<QByteArray>& body : {std::optional<QByteArray>("order"), {}}) {
+            LoopbackServer server(TestIdentity::Generate());
+            NetworkHttp trusting(TlsTrusting(server.identity->certificatePem));
+            const CertificateValidator pin = pinned ? PinnedTo(*server.identity) : CertificateValidator();
+            ASSERT_EQ(Pump(trusting.Send({.url = server.Url(), .validator = pin})).status, 200);
+            server.requests.clear();
+            server.onRequest = [](auto&, QTcpSocket& socket) { socket.close(); };
 
-        // First on the connection that was kept alive, then on a new one.
-        for (const int sent : {1, 2}) {
-            EXPECT_EQ(Send({.method = "POST", .url = server.Url(), .body = body, .validator = pin}).status, 0);
-            EXPECT_EQ(server.requests.size(), sent);
+            // First on the connection that was kept alive, then on a new one.
+            for (const int sent : {1, 2}) {
+                const HttpRequest post{.method = "POST", .url = server.Url(), .body = body, .validator = pin};
+                EXPECT_EQ(Pump(trusting.Send(post)).status, 0) << pinned;
+                EXPECT_EQ(server.requests.size(), sent) << pinned;
+            }
         }
     }
 }
