@@ -1,3 +1,5 @@
+#include "platform/core/Json.h"
+#include "platform/desktop/kits/FileAnalytics.h"
 #include "platform/desktop/storage/FilePreferences.h"
 #include "platform/desktop/storage/Files.h"
 #include "platform/desktop/storage/ProfileFolder.h"
@@ -97,6 +99,33 @@ TEST_F(Storage, ALockedKeyStoreStopsTheStartAndLosesNothing) {
     EXPECT_THROW(SealedStorage(folder, entry), Error);
     entry.isAvailable = true;
     EXPECT_EQ(SealedStorage(folder, entry).GetString("PASSWORD"), "open sesame");
+}
+
+TEST_F(Storage, AnalyticsOfTheLatestRunAreKeptWhileCollectionIsOn) {
+    const auto eventsOnDisk = [&] {
+        QStringList events;
+        for (const QByteArray& line : Files::Read(folder + "/analytics.jsonl").split('\n')) {
+            if (!line.isEmpty())
+                events << Json::Parse(QString::fromUtf8(line)).Dump();
+        }
+        return events;
+    };
+    const QStringList expected{
+        Json::Parse(R"({"event": "Visit_Scenes", "parameters": {"To_Scene": "سارا"}})").Dump(),
+        Json::Parse(R"({"event": "purchase", "parameters": {"value": 12, "currency": "USD"}})").Dump(),
+    };
+    {
+        FileAnalytics analytics(folder);
+        analytics.LogEvent("Before", {});
+        analytics.SetCollectionEnabled(true);
+        analytics.LogEvent("Visit_Scenes", {{"To_Scene", "سارا"}});
+        analytics.LogPurchase({{"value", qint64{12}}, {"currency", "USD"}});
+        analytics.SetCollectionEnabled(false);
+        analytics.LogEvent("After", {});
+        EXPECT_EQ(eventsOnDisk(), expected);
+    }
+    const FileAnalytics nextRun(folder);
+    EXPECT_THAT(eventsOnDisk(), testing::IsEmpty());
 }
 
 TEST_F(Storage, AProfileIsOpenOnlyOnceAndStaysInsideTheDataFolder) {
