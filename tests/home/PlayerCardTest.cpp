@@ -1,7 +1,9 @@
 #include "accounts/profile/Profile.h"
+#include "devserver/stage/Stage.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/medals/AchievmentsProgressPopUp.h"
 #include "home/medals/HonorsTab.h"
+#include "social/friends/FriendsService.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -83,6 +85,23 @@ TEST_F(PlayerCardTest, AnotherPlayersMedalExplainsItselfAndTheBackKeyUndoesEachS
 
     EXPECT_FALSE(Card().IsOpen());
     EXPECT_FALSE(BackManager::Instance()->HaveAction());
+}
+
+TEST_F(PlayerCardTest, AfterARemovalTheCardOffersToAddThePlayerAgain) {
+    LaunchToMenu();
+    server.Backstage().MakeFriends(MyId(), Inhabitant);
+    Await(Tessaron::Server::FriendsService::Instance()->GetMyFriends());
+    ShowInhabitant();
+    EXPECT_FALSE(Player::CanSee(Card().addFriendBtn));
+
+    Player::Tap(Card().removeFriendBtn);
+    Player::TapKey("TITLE_COMMON_YES");
+    Advance(2);
+
+    EXPECT_FALSE(server.Backstage().AreFriends(MyId(), Inhabitant));
+    EXPECT_TRUE(Card().IsOpen());
+    EXPECT_TRUE(Player::CanSee(Card().addFriendBtn));
+    EXPECT_FALSE(Player::CanSee(Card().removeFriendBtn));
 }
 
 TEST_F(PlayerCardTest, BrokenRepliesShowNothingOfThePlayerBefore) {

@@ -109,6 +109,9 @@ TEST_F(SocialTest, FriendlyMatchesPayWhileTheDaysCountIsBelowTheLimitAndEarnMeda
         EXPECT_EQ(server->Player(ava).cups - before, count < limit ? economy.friendly.winnerCups : 0);
     }
     EXPECT_EQ(Get(ben, "/user/get-friends")["results"][0]["callerLoseCount"], limit);
+    const Json games = Post(ava, "/run/lastGames").at("results");
+    EXPECT_EQ(games.size(), static_cast<std::size_t>(limit));
+    EXPECT_EQ(Post(ben, "/run/lastGames").at("results"), games) << "both histories hold the same matches";
     now += Day;
     EXPECT_EQ(Get(ava, "/user/today-friendly-match-count/")["results"], 0);
 
