@@ -62,6 +62,14 @@ TEST_F(ProfileScreens, Collection) {
 }
 
 TEST_F(ProfileScreens, Card) {
+    // The cups that the player has earned two medals, as the server would have counted them after a match.
+    wire.Always("/stat/medals").Edit([](Json& reply) {
+        Json results = reply["results"];
+        Json medals = results["medals"];
+        medals.Set("2", 2);
+        results.Set("medals", medals);
+        reply.Set("results", results);
+    });
     AchievementsPopUp& card = *AchievementsPopUp::Instance();
     card.ShowMe(TabType::Achievements);
     Shoot("card-medals");

@@ -17,7 +17,13 @@ HonorItemController {
         id: tap
         anchors.fill: parent
 
-        Icon { id: medal; anchors.centerIn: parent; size: 176 }
+        // Above the bar, so that the stars that tell the tier stay in sight.
+        Icon {
+            id: medal
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            anchors.verticalCenterOffset: bar.visible ? -22 : 0
+            size: bar.visible ? 156 : 176
+        }
 
         ProgressBar {
             id: bar
