@@ -89,6 +89,43 @@ TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
     EXPECT_EQ(wire.Count("get-friend"), 0);
 }
 
+TEST_F(FriendsTest, AHundredRequestsKeepTheirRowsWhileTheInboxPolls) {
+    std::vector<int> senders;
+    for (int count = 0; count < 100; ++count) {
+        auto sender = Backstage().AddPlayer();
+        sender.RequestFriendship(MyId());
+        senders.push_back(sender.Id());
+    }
+    OpenFriends();
+    Tap(Page().mMyRequests->btn);
+    Advance(2);
+
+    const auto rows = [] {
+        std::vector<FriendRequestItemController*> active;
+        for (QQuickItem* child : Page().mMyRequests->rowParent->childItems()) {
+            if (auto* row = qobject_cast<FriendRequestItemController*>(child); row && row->ActiveSelf())
+                active.push_back(row);
+        }
+        return active;
+    };
+    const auto before = rows();
+    ASSERT_EQ(before.size(), 100U);
+    Advance(3);
+    EXPECT_EQ(rows(), before) << "a poll that brings the same requests reuses every row";
+    EXPECT_EQ(Page().mMyRequests->rowParent->childItems().size(), 100);
+
+    ScrollView* list = nullptr;
+    for (QQuickItem* item = Page().mMyRequests->rowParent; item && !list; item = item->parentItem())
+        list = qobject_cast<ScrollView*>(item);
+    ASSERT_TRUE(list);
+    list->SetVerticalNormalizedPosition(0);
+    Advance(0.5);
+    EXPECT_FALSE(CanSee(before.front()));
+    Tap(before.back()->mAcceptBtn);
+    Advance(3);
+    EXPECT_TRUE(Backstage().AreFriends(MyId(), senders.back()));
+}
+
 TEST_F(FriendsTest, RemovingAsksFirstAndAFailedLoadKeepsTheList) {
     const int friendId = Befriend().Id();
     wire.Once("get-friends").Reply(200, R"({"errorCode":0})");
