@@ -160,13 +160,17 @@ TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
     EXPECT_FALSE(Hub().FriendlyMatchMakingPopUp.IsShowing());
     EXPECT_EQ(wire.Count("/request/cancel"), 1);
 
-    Invite();
-    Advance(1);
-    wire.Once("/fetch_board").Reply(200, R"({"id":5,"players":[]})");
-    other.AcceptInvitation(MyId());
-    AwaitThat("the refusal", [] { return SeesKey("ERROR_COMMON_NOT_APPLICABLE"); });
-    Advance(1);
-    EXPECT_TRUE(CanTap(Page().mMyFriends->btn));
+    for (const char* board : {R"({"id":5,"players":[]})", R"({"errorCode":103})"}) {
+        SCOPED_TRACE(board);
+        Invite();
+        Advance(1);
+        wire.Once("/fetch_board").Reply(200, board);
+        other.AcceptInvitation(MyId());
+        AwaitThat("the refusal", [] { return SeesKey("ERROR_COMMON_NOT_APPLICABLE"); });
+        Advance(1);
+        EXPECT_TRUE(CanTap(Page().mMyFriends->btn));
+        Advance(2);
+    }
 }
 
 TEST_F(FriendsTest, CancellingAfterAFailedRivalLookupBringsTheMenuBack) {
