@@ -107,6 +107,13 @@ TEST_F(EventsJourney, InvitationAndAcceptedInvitation) {
     });
 
     Hub().FriendlyMatchMakingPopUp.base->Show();
+    // A second invitation while this one waits is acknowledged and dropped.
+    DevServer::ScriptedPlayer third = stage.AddPlayer();
+    stage.MakeFriends(MyId(), third.Id());
+    third.Invite(MyId());
+    Deliver(EventType::FriendlyMatchRequest);
+    EXPECT_FALSE(Hub().FriendlyMatchRequestPopUp.IsShowing());
+
     wire.Always("/fetch_board").Hang();
     server.PushEvent(MyId(), EventType::FriendlyMatchConfirmation, R"({"gameId": 77})");
     Deliver(EventType::FriendlyMatchConfirmation);
