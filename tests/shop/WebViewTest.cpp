@@ -93,6 +93,20 @@ TEST_F(WebPages, NoOtherSiteEverGetsTheToken) {
     Page().PostMessage(R"({"key":"Unauthorized"})");
     Page().Navigate("https://bank.test/");
     EXPECT_TRUE(ReceivedTokens().isEmpty());
+
+    Page().Navigate(settings.urls.baseUrl + "/page");
+    EXPECT_EQ(ReceivedTokens(), QStringList{Token()});
+}
+
+TEST_F(WebPages, WhatAPageSaysIsLoggedWithoutItsSecrets) {
+    OpenOwnPage();
+    Page().PostMessage(
+        R"({"key":"x","data":{"token":"t0ken","password":"pa55","code":"4321","encryption_key":"k3y"}})");
+    Page().OnHooked.Raise("intent://x?access_token=t0ken");
+    Step();
+    EXPECT_TRUE(log.Contains("Message from WebView: "));
+    for (const char* secret : {"t0ken", "pa55", "4321", "k3y"})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
 }
 
 TEST_F(WebPages, APageClosesItselfAndTheOverlayByKeyWord) {
