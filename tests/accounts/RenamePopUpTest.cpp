@@ -49,8 +49,15 @@ TEST_F(Renaming, IsFreeOnceAndThenCostsCoins) {
     Rename("سارا", Page().mChangeWithCoinBtn);
     EXPECT_EQ(ProfileService::Instance()->GetCoins(), 0);
 
+    Page().Show();
+    EXPECT_EQ(Page().mChangeWithCoinBtn->image->GroupAlpha(), 0.7);
+    EXPECT_EQ(Page().mChangeNameLbl->GroupAlpha(), 0.7);
+    EXPECT_EQ(Page().mPriceTxt->Color(), Hub().UiSetting->mRedColor);
+    EXPECT_EQ(Page().mBtnPrice->Color(), Hub().UiSetting->mRedColor);
     Rename("مینا", Page().mChangeWithCoinBtn);
     EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_INSUFFICIENT_COIN"));
+    EXPECT_EQ(platform.analytics.Named("Change_Name"),
+              std::vector<TextMap>({{{"Can_Change", "True"}}, {{"Can_Change", "False"}}}));
     EXPECT_EQ(wire.Count(route), 2);
     EXPECT_EQ(Me().name, "سارا");
 }
