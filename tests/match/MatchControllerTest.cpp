@@ -4,6 +4,7 @@
 #include "match/hud/HudPage.h"
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
+#include "server/socket/ServerComunnicator.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
@@ -12,6 +13,7 @@ namespace {
 using DevServer::Side;
 using Tessaron::GameCore::GameData;
 using Tessaron::GameCore::GameRunDto;
+using Tessaron::Server::Socket::ServerComunnicator;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -145,6 +147,38 @@ TEST_F(MatchController, CallsTheMatchOffWhenTheLineGoesForGoodBeforeTheFirstTurn
         "the result page", [] { return Result().IsShowing(); }, 60);
     EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
     LeaveResult();
+}
+
+TEST_F(MatchController, PollsAgainOnceTheCheckHasBroughtTheLineBack) {
+    LaunchToMenu();
+    StartMatchAs(Side::Blue);
+    wire.CutSocket();
+    // Long enough for the socket's own attempt to fail, so that the controller's check reconnects.
+    Advance(4);
+    wire.RestoreSocket();
+    AwaitThat("the line", [] { return ServerComunnicator::Instance()->IsOpen(); });
+    Advance(3);
+    const std::size_t polls = wire.SentMessages("FETCH_DATA").size();
+    Advance(5);
+    EXPECT_GE(wire.SentMessages("FETCH_DATA").size(), polls + 3);
+}
+
+TEST_F(MatchController, NothingThatWaitedGoesIntoTheNextMatch) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    for (const char* code : {"EMOJI_1", "EMOJI_2", "CHAT_1"})
+        Game().SendEmoji(code);
+    wire.CutSocket();
+    Advance(8);
+    GiveUpMatch();
+    LeaveResult();
+
+    wire.RestoreSocket();
+    const auto sentBefore = std::ssize(wire.SentMessages());
+    StartMatch();
+    for (const auto sent = wire.SentMessages(); const Json& message : std::span(sent).subspan(sentBefore))
+        EXPECT_EQ(message["moveDto"]["gameId"].ToInt(), ServerMatch().id) << message["type"].ToText().toStdString();
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
