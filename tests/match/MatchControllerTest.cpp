@@ -76,6 +76,20 @@ TEST_F(MatchController, DropsStaleAndGarbledMessagesAndRemembersTheRunBeforeEach
     EXPECT_EQ(Game().CurrentGameRunDto.move_index, 4);
 }
 
+TEST_F(MatchController, ASnapshotWithABoardOfAnotherSizeLeavesTheWordAlone) {
+    LaunchToMenu();
+    StartMatch();
+    const Cells word = Backstage().WeakWord(MyId());
+    TapCells(word);
+    Intercept();
+    for (const std::size_t size : {36, 38}) {
+        GameRunDto run = RunAt(Game().CurrentGameRunDto.move_index);
+        run.clientState.resize(size, "0");
+        Receive({.type = "FETCH_DATA", .gameRunDto = run});
+        EXPECT_EQ(Hud().SelectedList(), word) << size;
+    }
+}
+
 TEST_F(MatchController, TurnTimeIsThatOfTheFirstBoundAboveTheMove) {
     server.CurrentEconomy().normal.moveTimes = {{10, 40}, {20, 30}, {30, 20}};
     LaunchToMenu();

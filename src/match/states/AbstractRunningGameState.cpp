@@ -9,6 +9,7 @@
 #include "home/cosmetics/EmojiesRefrence.h"
 #include "match/GameManager.h"
 #include "match/board/BoardController.h"
+#include "match/board/BoardGeometry.h"
 #include "match/hud/HudPage.h"
 #include "match/states/PlayerTurn.h"
 #include "match/states/StateFactory.h"
@@ -206,7 +207,8 @@ void AbstractRunningGameState::CheckTimeOut(const GameRunDto& run) const {
 
 bool AbstractRunningGameState::IsBoardChanged(const GameRunDto& run) {
     const auto same = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
-    return !run.clientState.empty() &&
+    // The board refuses a list of another length, so the player's word should not be lost to one either.
+    return run.clientState.size() == InGame::BoardGeometry::CellCount &&
            !std::ranges::equal(run.clientState, GameManager::BoardController()->currentBoardData, same);
 }
 
