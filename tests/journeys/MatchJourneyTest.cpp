@@ -1,4 +1,5 @@
 #include "devserver/Server.h"
+#include "foundation/text/Localize.h"
 #include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/EmojiesRefrence.h"
@@ -251,6 +252,24 @@ TEST_F(MatchJourney, PowerUpsWorkAndCostWhatTheServerCharges) {
     ExpectAgreement();
     PlayWord({});
     EXPECT_EQ(ServerMatch().moveIndex, 3);
+}
+
+TEST_F(MatchJourney, TheShieldStopsAtItsLimitBeforeLookingAtTheBoard) {
+    Economy().normal.shieldPrices.resize(1);
+    LaunchWithShield();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    ExchangeWords(rival);
+    Player::Tap(Hud().board->shieldBtn);
+    ASSERT_TRUE(AwaitMyTurn());
+
+    // One short message shows at a time, and the rival's word had one.
+    Advance(3);
+    Player::Tap(Hud().board->shieldBtn);
+    Advance(0.5);
+    EXPECT_TRUE(Player::Sees(Localize("ERROR_GAME_SHIELD_LIMIT_EXCEEDED", {{"Count", "1"}})));
+    EXPECT_THAT(wire.SentMessages("SHIELD"), SizeIs(1));
+    ExpectAgreement();
+    PlayWord(Backstage().WeakWord(MyId()));
 }
 
 TEST_F(MatchJourney, APurchaseThatTheServerRefusesLeavesTheTurnPlayable) {
