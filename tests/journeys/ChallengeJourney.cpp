@@ -28,6 +28,7 @@ protected:
     }
 
     static QString Counter() { return Panel().challengeDynamicProgress->counterTxt->GetText(); }
+    static QString TimeLeft() { return Panel().challengeFinishDateTimer->timerTxt->GetText(); }
 };
 
 TEST_F(ChallengeJourney, BelowTheUnlockLevelThePlayerSeesTheLock) {
@@ -51,11 +52,22 @@ TEST_F(ChallengeJourney, APageThatFailsToLoadDoesNotTrapThePlayer) {
 }
 
 TEST_F(ChallengeJourney, SubscribeFailReviveFinishAndClaim) {
+    // Two hours before the end, so that the countdown shows its minutes.
+    wire.Always("/api/challenges").Edit([](Json& list) {
+        if (!list.IsArray())
+            return;
+        Json::List challenges = list.Items();
+        for (Json& challenge : challenges)
+            challenge.Set("finishDateDuration", 2 * 3600);
+        list = Json::Array(challenges);
+    });
     LaunchUnlocked();
     EXPECT_EQ(OpenSiteWith(Panel().challengeButton), server.ClientRoots().webview);
     Subscribe();
     CloseSite();
     EXPECT_TRUE(CanSee(Panel().challengePanel));
+    const QString before = TimeLeft();
+    EXPECT_FALSE(before.isEmpty());
     Book(true);
     EXPECT_EQ(Counter(), "1/2");
 
@@ -73,6 +85,7 @@ TEST_F(ChallengeJourney, SubscribeFailReviveFinishAndClaim) {
     WinMatch();
     LeaveResult();
     AwaitThat("the second stage", [] { return Counter() == "0/2"; });
+    EXPECT_NE(TimeLeft(), before) << "the countdown runs on through the matches";
 
     Book(true);
     Book(true);

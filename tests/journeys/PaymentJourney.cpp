@@ -209,11 +209,35 @@ TEST_F(Payment, ABreakAfterTheOrderLeavesNoOverlayAndNothingToSend) {
     ExpectPackages(1);
 }
 
-class BrokenCoinOrder : public ShopTest, public testing::WithParamInterface<Break> {
+class CoinOrder : public ShopTest {
 protected:
     static void BuyEnergy() { Tap(Hub().EnergyPopUp->buyWithCoinItem->btn); }
 };
+
+class BrokenCoinOrder : public CoinOrder, public testing::WithParamInterface<Break> {};
 INSTANTIATE_TEST_SUITE_P(Line, BrokenCoinOrder, Breaks, testing::PrintToStringParamName());
+
+TEST_F(CoinOrder, ABreakAfterTheOrderChargesOnce) {
+    SignIn();
+    Me().coins = 1000;
+    SetEnergy(0);
+    LaunchToMenu();
+    OpenEnergyShop();
+    wire.Always("/assets/1").Drop();
+    wire.Always("/user/info").Drop();
+    BuyEnergy();
+    Advance(30);
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+
+    Kill();
+    wire.ClearRules();
+    LaunchToMenu();
+    OpenEnergyShop();
+    BuyEnergy();
+    Advance(2);
+    EXPECT_EQ(Balance(), 800);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
+}
 
 TEST_P(BrokenCoinOrder, IsChargedOnceWhenThePlayerTriesAgain) {
     SignIn();

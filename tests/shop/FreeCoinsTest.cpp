@@ -102,6 +102,7 @@ TEST_F(FreeCoins, RefusedClaimsAreNotCelebrated) {
     Settle();
     EXPECT_TRUE(CanSee(Gifts().mDaily->timerTxt));
     EXPECT_EQ(Reported("AD_Free_Coin") + Reported("Daily_Reward_Claim"), 0);
+    EXPECT_EQ(platform.audio.TimesHeard("CollectCoins"), 0) << "no reward particles";
 }
 
 TEST_F(FreeCoins, EachNetworkPaysOnce) {
