@@ -30,6 +30,7 @@ public:
     /// origin that it is meant for and is dropped anywhere else.
     virtual void EvaluateScript(const QString& script, const QString& onlyInOrigin = {}) = 0;
 
+    /// At the address of a load, and again at each address that it is redirected to.
     Event<const QString& /*url*/> OnLoadStarted;
     Event<const QString& /*url*/> OnLoaded;
     Event<const QString& /*text*/, const QString& /*origin*/> OnMessage;

@@ -21,6 +21,7 @@ protected:
         Serve(site, options.siteOrigin);
         Serve(outside, options.outsideOrigin);
         server.Player(userId).xp = 10'000;
+        view->OnLoadStarted.Add(&scope, [this](const QString& url) { started << url; });
         view->OnLoaded.Add(&scope, [this](const QString& url) { loaded << url; });
         view->OnMessage.Add(&scope, [this](const QString& text, const QString&) {
             heard << QJsonDocument::fromJson(text.toUtf8())["key"].toString();
@@ -96,6 +97,7 @@ protected:
     DevServer::Server server{options};
     int userId = server.AddPlayer("secret").id;
     std::unique_ptr<WebView> view = BrowserWebViews().Create();
+    QStringList started;
     QStringList loaded;
     QStringList heard;
 };
@@ -140,6 +142,8 @@ TEST_F(SitePages, TheGatewayLeadsToTheCallbackThatTheAppWaitsFor) {
         const QString callback = site.Url("/site/api/user/payment_callback?Authority=") +
                                  payment["authority"].toString() + (pay ? "&Status=OK" : "&Status=NOK");
         EXPECT_TRUE(PumpUntil([&] { return loaded.contains(callback); })) << loaded.join(", ").toStdString();
+        // The app keeps a paid order from here on, before the page has come.
+        EXPECT_TRUE(started.contains(callback)) << started.join(", ").toStdString();
     }
 }
 

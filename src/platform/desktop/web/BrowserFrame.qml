@@ -54,6 +54,9 @@ WebFrame {
             if (!isInnerContent && !frame.isWebPage(request.url)) {
                 request.reject()
                 frame.navigationRefused(request.url)
+            } else if (request.isMainFrame && request.navigationType === WebEngineNavigationRequest.RedirectNavigation) {
+                // The engine announces only the first address of a load, and a payment's end is a redirect.
+                frame.loadStarted(request.url)
             }
         }
         onNewWindowRequested: request => {
