@@ -200,6 +200,16 @@ TEST_F(Payment, ACallbackPageThatNeverLoadsIsStillDelivered) {
     ExpectPackages(1);
 }
 
+TEST_F(Payment, TheAppEndingWhileTheCallbackPageLoadsLosesNothing) {
+    TapText(PackagePrice);
+    const QString callback = DecideAtGateway(true);
+    FakeWebView& page = *platform.webViews.Current();
+    page.url = callback;
+    page.OnLoadStarted.Raise(callback);
+    RestartOnline();
+    ExpectPackages(1);
+}
+
 TEST_F(Payment, ABreakAfterTheOrderLeavesNoOverlayAndNothingToSend) {
     TapText(PackagePrice);
     wire.Always("/user/info").Drop();
