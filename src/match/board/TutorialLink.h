@@ -5,7 +5,7 @@
 namespace Tessaron::InGame {
 
 /// What the tiles need from the tutorial. While one exists they play by its rules, and never ask for a match.
-class TutorialLink : public Service<TutorialLink> {
+class TutorialLink : public ::Service<TutorialLink> {
 public:
     /// 0 on the player's turn and 1 on the rival's.
     virtual int TurnIndex() const = 0;
