@@ -1,0 +1,126 @@
+#pragma once
+
+#include "match/hud/parts/AnswerLine.h"
+#include "match/hud/parts/TimeOutMarks.h"
+#include "match/hud/parts/TurnTimer.h"
+#include "platform/animation/Animation.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Button.h"
+#include "tutorial/TutorialSteps.h"
+#include "tutorial/board/TutorialBoardController.h"
+
+namespace Tessaron::Tutorial {
+
+/// The word being built in the tutorial. Its keys follow the tutorial's rules.
+class TutorialAnswerLine : public UI::Hud::AnswerLine {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void RefreshKeys() override;
+
+    using AnswerLine::Append;
+    using AnswerLine::Forget;
+    using AnswerLine::Remove;
+    using AnswerLine::RemoveLast;
+    using AnswerLine::TakeLongHold;
+};
+
+/// The tutorial's turn timer, which runs only while a server game is under way and in step.
+class TutorialTimer : public UI::Hud::TurnTimer {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void SetTimer(int seconds);
+
+private:
+    void Update() override;
+};
+
+/// The in-game screen of the tutorial: the brief, the castles' presentation, the answer line, the hint, the timer and
+/// the pointers at the rival's castle.
+class HudPage : public Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TutorialHud)
+
+public:
+    SCENE_REF(Node, root)
+    SCENE_REF(Tessaron::Tutorial::TutorialBoardController, board)
+    /// The brief's bubble.
+    SCENE_REF(Tessaron::Tutorial::StepsController, secondStepMsg)
+    SCENE_REF(Tessaron::Tutorial::TutorialAnswerLine, answerClass)
+    SCENE_REF(Tessaron::Tutorial::TutorialTimer, timerClass)
+    SCENE_REF(Node, mAnswerPnl)
+    SCENE_REF(Button, mHintBtn)
+    SCENE_REF(Node, answerHand)
+    SCENE_REF(Node, goldenTilePopUp)
+    SCENE_REF(Node, canUseRivalTilePopUp)
+    SCENE_REF_AS(Node, LoadingHudGO, loadingHudGO)
+    /// Hidden once a server game starts.
+    SCENE_REF(Node, popUp)
+    /// Shown only in server games: the players' header, then the time bar.
+    SCENE_LIST(Animator, socketElements)
+    SCENE_REF(Tessaron::UI::Hud::TimeOutMarks, mTimeOutIcon)
+    SCENE_REF(Node, mArrow)
+    SCENE_REF(Node, mPin)
+    SCENE_REF(Node, mTargetText)
+    SCENE_REF(Node, mPinPannel)
+    /// Keeps taps off the board on the rival's turn.
+    SCENE_REF(Button, mBlock)
+    SCENE_REF(Image, myAvatarImg)
+    SCENE_REF(Text, myNameTxt)
+    SCENE_REF(Text, rivalNameTxt)
+    SCENE_REF(Text, coinTxt)
+    SCENE_REF(Animator, mCoinAnimator)
+
+    int coinCount = 0;
+
+    void Init();
+    void Show() const { root->SetActive(true); }
+    bool IsShowing() const { return root->ActiveSelf(); }
+    void ResetData();
+    void InitSocket();
+
+    void ShowLoading(bool active) const;
+    bool IsLoadingShowing() const { return LoadingHudGO->ActiveSelf(); }
+    void EnableSend(bool on) const { answerClass->mSendBtn->SetInteractable(on); }
+    void TurnOnOffPinPanel(bool on) const { mPinPannel->SetActive(on); }
+    void TurnOnOffText(bool on) const { mTargetText->SetActive(on); }
+    void TurnOnOffPin(bool on) const { mPin->SetActive(on); }
+    void TurnOnPnl(bool on) const { mAnswerPnl->SetActive(on); }
+    void AnswerHand(bool active) const;
+    void DefaultAnswerPnlPosition() const { mAnswerPnl->ResetPosition(); }
+    void GoldenTilePopUp(bool on) const { goldenTilePopUp->SetActive(on); }
+    void CanUseRivalTile(bool on) const { canUseRivalTilePopUp->SetActive(on); }
+    QString Answer() const { return answerClass->Answer(); }
+    const std::vector<int>& SelectedList() const { return answerClass->SelectedList(); }
+    void ShowArrow();
+    void PresentHeader(bool active) const;
+    void PresentTimeBar(bool active) const;
+    void TurnOnOffBlockPage(bool on) const { mBlock->SetActive(on); }
+    void UpdateCurrency(int coins);
+    void TimeOutPlayer(int count) const;
+
+    void CheckForTurnOnOffBtn() const;
+    void ResetAnswer() const { answerClass->ResetAnswer(); }
+    void SetAnswer(const QString& letter, int cell);
+    void RemoveWord(const QString& letter, int cell);
+
+private:
+    void OnCreated() override;
+    void Update() override;
+    void InitButtons();
+    void Continue();
+    void PresentRivalCastle();
+    void EndPresentation();
+    void Clear();
+    void Send();
+    void SendSocket();
+    void GetHint();
+    void BlockPage();
+
+    Animation _arrow;
+};
+
+} // namespace Tessaron::Tutorial

@@ -1,0 +1,237 @@
+import QtQuick
+import Tessaron.Platform
+import Tessaron.Foundation
+import Tessaron.Match
+import Tessaron.Tutorial
+
+// The tutorial's game screen: the match's frame, cards, timer and answer line around the tutorial's board.
+TutorialHud {
+    id: hud
+
+    readonly property alias frame: frame
+    readonly property alias field: field
+    readonly property alias fallenCastle: fallen
+    readonly property alias ownShine: ownCard.turnMark
+    readonly property alias rivalShine: rivalCard.turnMark
+    readonly property alias serverHint: serverHint
+    readonly property alias forceHint: forceHint
+    readonly property alias reconnecting: reconnecting
+    readonly property alias floatingWord: floating
+
+    anchors.fill: parent
+
+    root: frame
+    board: field
+    secondStepMsg: StepsController {
+        localizationKey: "MESSAGE_TUTORIAL_PAGE_BRIEF"
+        btnLocalizationKey: "TITLE_TUTORIAL_PAGE_START"
+        msgSize: 44
+        btnMsgSize: 46
+        speaker: "qrc:/avatars/AVATAR_12.svg"
+    }
+    answerClass: TutorialAnswerLine {
+        board: field
+        mClearBtn: answer.clearButton
+        mSendBtn: answer.sendButton
+        mAnswerTxt: answer.label
+    }
+    timerClass: TutorialTimer {
+        mTimerImg: timer.fill
+        turnTxt: timer.label
+        mAlaramGo: timer.alarm
+    }
+    mAnswerPnl: answer
+    mHintBtn: localHint
+    answerHand: hand
+    goldenTilePopUp: golden
+    canUseRivalTilePopUp: rivalTile
+    loadingHudGO: loading
+    popUp: localTools
+    socketElements: [header, timerRow]
+    mTimeOutIcon: ownCard.timeOuts
+    mArrow: arrow
+    mPin: pin
+    mTargetText: target
+    mPinPannel: pins
+    mBlock: cover
+    myAvatarImg: ownCard.avatar
+    myNameTxt: ownCard.nameLabel
+    rivalNameTxt: rivalCard.nameLabel
+    coinTxt: coins.label
+    mCoinAnimator: coinPop
+
+    // Pulses while a bubble talks about it.
+    component Presented: Animator {
+        id: presented
+        clips: SequentialAnimation {
+            objectName: "Heart"
+            loops: Animation.Infinite
+            NumberAnimation { target: presented; property: "scale"; to: 1.06; duration: 420; easing.type: Easing.InOutSine }
+            NumberAnimation { target: presented; property: "scale"; to: 1; duration: 420; easing.type: Easing.InOutSine }
+        }
+        onCurrentChanged: if (current === "Idle") scale = 1
+    }
+
+    MatchFrame {
+        id: frame
+        active: false
+
+        TutorialBoard {
+            id: field
+            anchors.centerIn: parent
+            active: false
+
+            FallenCastle { id: fallen; z: 12 }
+
+            // From the own castle to the rival's, then a pin on the rival's castle.
+            Node {
+                id: pins
+                anchors.fill: parent
+                z: 14
+                active: false
+
+                Node {
+                    id: arrow
+                    anchors.centerIn: parent
+                    width: 120
+                    height: 640
+                    rotation: 11
+                    active: false
+
+                    ImageWidget { anchors.fill: parent; sprite: "qrc:/art/arrow.svg"; rotation: -90 }
+                }
+
+                Node {
+                    id: pin
+                    x: parent.width / 2 + 73 - width / 2
+                    y: parent.height / 2 - 380 - height - 40
+                    width: 110
+                    height: 110
+                    active: false
+
+                    Icon {
+                        id: pinIcon
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: 110
+                        sprite: "qrc:/icons/triangular-flag.svg"
+
+                        SequentialAnimation on y {
+                            loops: Animation.Infinite
+                            running: pin.visible
+                            NumberAnimation { from: 0; to: -24; duration: 450; easing.type: Easing.OutQuad }
+                            NumberAnimation { from: -24; to: 0; duration: 450; easing.type: Easing.InQuad }
+                        }
+                    }
+                }
+
+                Notice {
+                    id: target
+                    anchors { right: pin.left; rightMargin: 4; verticalCenter: pin.verticalCenter }
+                    key: "MESSAGE_TUTORIAL_PAGE_TARGET"
+                    glyph: "flag"
+                }
+            }
+        }
+
+        Button { id: cover; anchors.fill: field; active: false }
+        Spinner { id: loading; x: frame.width - 140; y: field.y - 16; size: 100; active: false }
+
+        Presented {
+            id: header
+            x: 24
+            y: frame.headerY
+            width: frame.width - 48
+            height: ownCard.height
+            active: false
+
+            PlayerCard { id: rivalCard; rival: true; avatar.sprite: "qrc:/avatars/AVATAR_17.svg" }
+            PlayerCard { id: ownCard; anchors.right: parent.right; avatar.sprite: "qrc:/avatars/AVATAR_1.svg" }
+
+            Animator {
+                id: coinPop
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 60
+                width: 176
+                height: 66
+                clips: NumberAnimation { objectName: "Show"; target: coinPop; property: "scale"; from: 1.4; to: 1; duration: 500; easing.type: Easing.OutBounce }
+
+                CurrencyChip { id: coins; anchors.fill: parent; fontSize: 36; icon: "qrc:/art/coin.svg"; text: "0" }
+            }
+        }
+
+        Presented {
+            id: timerRow
+            x: Theme.margin
+            y: frame.timerY
+            width: timer.width
+            height: timer.height
+            active: false
+
+            TimerBar { id: timer }
+        }
+
+        Notice { id: golden; anchors.horizontalCenter: parent.horizontalCenter; y: field.y - height - 12; key: "MESSAGE_TUTORIAL_PAGE_GOLDEN"; glyph: "star" }
+        Notice { id: rivalTile; anchors.horizontalCenter: parent.horizontalCenter; y: field.y - height - 12; key: "MESSAGE_TUTORIAL_PAGE_RIVAL_TILE"; glyph: "swords" }
+        Notice { id: reconnecting; anchors.horizontalCenter: parent.horizontalCenter; y: frame.noticeY; key: "MESSAGE_GAME_RECONNECTING"; glyph: "wifi" }
+
+        AnswerPanel { id: answer; x: Theme.margin; y: frame.answerY; active: false }
+
+        HandPointer {
+            id: hand
+            x: answer.x + answer.sendButton.x + answer.sendButton.width / 2 - width / 2
+            y: answer.y + answer.sendButton.y + answer.sendButton.height / 2 - height / 2
+            z: 3
+            active: false
+        }
+
+        Node {
+            id: tools
+            x: Theme.margin
+            y: frame.toolsY
+            width: Theme.contentWidth
+            height: 200
+
+            Node {
+                id: localTools
+                anchors.fill: parent
+
+                PowerUp { id: localHint; anchors.horizontalCenter: parent.horizontalCenter; key: "TITLE_GAME_HINT"; icon: "qrc:/icons/light-bulb.svg"; priced: false }
+            }
+
+            PowerUp { id: serverHint; anchors.horizontalCenter: parent.horizontalCenter; key: "TITLE_GAME_HINT"; icon: "qrc:/icons/light-bulb.svg"; priced: false; active: false }
+
+            PowerUp {
+                id: forceHint
+                anchors.horizontalCenter: parent.horizontalCenter
+                key: "TITLE_GAME_HINT"
+                icon: "qrc:/icons/light-bulb.svg"
+                tone: "saffron"
+                priced: false
+                active: false
+
+                Icon { anchors.centerIn: parent; z: -1; size: 320; sprite: "qrc:/art/glow.svg" }
+                HandPointer { x: parent.width / 2 - 20; y: parent.height / 2 - 40 }
+            }
+        }
+
+        // The offered word floats over the board, near its top or its bottom.
+        Node { id: top; x: frame.width / 2; y: field.y + 110 }
+        Node { id: bottom; x: frame.width / 2; y: field.y + field.height - 110 }
+
+        DynamicHint {
+            id: floating
+            anchors.centerIn: parent
+            z: 20
+            width: wordText.width + 90
+            height: 116
+            active: false
+            mMessageTxt: wordText
+            mTopPos: top
+            mBottomTop: bottom
+
+            Pill { anchors { fill: parent; margins: -4 } color: Theme.saffron }
+            Pill { anchors.fill: parent; color: Theme.night }
+            Label { id: wordText; anchors.centerIn: parent; color: Theme.saffron; fontSize: 54 }
+        }
+    }
+}

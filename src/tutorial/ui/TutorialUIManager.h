@@ -1,0 +1,145 @@
+#pragma once
+
+#include "foundation/core/SceneSingleton.h"
+#include "foundation/ui/SceneHub.h"
+#include "match/board/BoardItemSetting.h"
+#include "platform/animation/Animation.h"
+#include "platform/widgets/Animator.h"
+#include "platform/widgets/Image.h"
+
+namespace Tessaron::Tutorial {
+
+class DynamicHint;
+class HudPage;
+class MatchMakingTutorial;
+class NamePopUp;
+class NetworkConnectionPopUp;
+class ResultPopUp;
+class SplashPage;
+class TutorialEndGamePopUp;
+class TutorialLoadingPopUp;
+class TutorialMainMenu;
+class TutorialPopUpHandler;
+
+/// The hub of the tutorial scene: its pages, the speech bubbles of the script, the block page and the board's dark
+/// overlay, the turn shines, and the same messages and dialogs as the main scene's hub.
+class TutorialUIManager : public UI::SceneHub, public SceneSingleton<TutorialUIManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("tutorial/TutorialSteps.h")
+    Q_MOC_INCLUDE("tutorial/hud/HudPage.h")
+    Q_MOC_INCLUDE("tutorial/pages/MatchMakingTutorial.h")
+    Q_MOC_INCLUDE("tutorial/pages/NamePopUp.h")
+    Q_MOC_INCLUDE("tutorial/pages/ResultPopUp.h")
+    Q_MOC_INCLUDE("tutorial/pages/SplashPage.h")
+    Q_MOC_INCLUDE("tutorial/pages/TutorialEndGamePopUp.h")
+    Q_MOC_INCLUDE("tutorial/pages/TutorialMainMenu.h")
+    Q_MOC_INCLUDE("tutorial/ui/NetworkConnectionPopUp.h")
+    Q_MOC_INCLUDE("tutorial/ui/TutorialLoadingPopUp.h")
+    Q_MOC_INCLUDE("tutorial/ui/TutorialPopUpHandler.h")
+
+public:
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, CommonPopUpHandler, commonPopUpHandler)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpGifHandler, popUpGifHandler)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpTimeOutHandler, popUpTimeOutHandler)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpHintHandler, popUpHintHandler)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, Step3PopUpHandler, step3PopUpHandler)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, Step3_01PopUpHandler, step3_01PopUpHandler)
+
+    /// The full-screen block page, and its picture that fades.
+    SCENE_REF(Button, blockGo)
+    SCENE_REF(Image, blockImg)
+    /// The dark overlay over the board.
+    SCENE_REF(Image, boardBlockGo)
+    /// What HideHud hides.
+    SCENE_LIST(Node, hideObj)
+
+    SCENE_REF_AS(Tessaron::Tutorial::HudPage, HudPage, hudPage)
+    SCENE_REF_AS(Tessaron::Tutorial::SplashPage, SplashPage, splashPage)
+    SCENE_REF_AS(Tessaron::Tutorial::NetworkConnectionPopUp, NetworkConnectionPopUp, networkConnectionPopUp)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialLoadingPopUp, LoadingPopUp, loadingPopUp)
+    SCENE_REF_AS(Tessaron::Tutorial::MatchMakingTutorial, MatchMakingTutorial, matchMakingTutorial)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialMainMenu, TutorialMainMenu, tutorialMainMenu)
+    SCENE_REF_AS(Tessaron::Tutorial::TutorialEndGamePopUp, TutorialEndGamePopUp, tutorialEndGamePopUp)
+    SCENE_REF(Tessaron::Tutorial::ResultPopUp, mResultPopUp)
+    SCENE_REF(Tessaron::Tutorial::NamePopUp, mNamePopUp)
+    SCENE_REF(Tessaron::Tutorial::DynamicHint, dynamicHintClass)
+
+    /// The castle end animation: the winner's tile drops onto the fallen castle.
+    SCENE_REF(Animator, mBaseAnim)
+    SCENE_REF(Image, mBaseImg)
+    SCENE_REF_AS(Tessaron::BoardItemSetting, BoardItemSetting, boardItemSetting)
+    SCENE_REF(Button, mForceHintBtn)
+    SCENE_REF(Button, mHintBtn)
+    SCENE_REF(Node, myShine)
+    SCENE_REF(Node, rivalShine)
+    SCENE_OPTIONAL(Button, shareBtn)
+    /// The blinking "connecting" line.
+    SCENE_REF(Node, connectionTxt)
+
+    /// Whether the force-hint button was pressed.
+    bool doForceHint = false;
+
+    void Initialize();
+
+    // Block page and overlay
+
+    void BlockPage(bool active) const { blockGo->SetActive(active); }
+    void BlockPageAlpha(bool active, double duration, Action endAction);
+    /// A tap on the block page runs the action; none when it is empty.
+    void AddEventOnBlockPage(Action action);
+    void BlockPageAction();
+    void BoardBlock(bool active);
+    bool IsBoardBlockShowing() const { return boardBlockGo->ActiveSelf(); }
+
+    // Turn and end visuals
+
+    void CheckTurn() const;
+    void EndGameBaseAnim(bool win) const;
+    void ResetHud();
+    void HideHud() const;
+    void ShowConnectionText(bool active);
+
+    // Pages
+
+    void ShowNamePopUp();
+    void ShowResultPage(const QString& buttonText, Action action, bool won) const;
+    void ShowMainMenu(const Action&) {}
+
+    // Hints
+
+    void GetHint();
+    void GetForceHint();
+    void TurnOnOffForceHint(bool active);
+    void TurnOnHint() const { mHintBtn->SetActive(true); }
+    void DynamicHint(const QString& word) const;
+
+    // Short messages
+
+    using SceneHub::WrongAnswer;
+    /// The first-hint message, which stays longer.
+    void WrongAnswer();
+    void NotYourTurn();
+
+    // SceneHub
+
+    bool IsTutorial() const override { return true; }
+    bool InMatch() const override;
+    void HideBusyOverlay() override;
+    void ShowNoConnection() override;
+    bool IsNoConnectionShowing() const override;
+
+protected:
+    void OnCreated() override;
+    void RetryAfterNetworkError() override;
+    void ContactSupport() override;
+
+private:
+    Action blockPageAction;
+    Animation connectionTweener;
+    Animation _boardFade;
+    Animation _blockFade;
+    Routine _forceHintTimer;
+};
+
+} // namespace Tessaron::Tutorial

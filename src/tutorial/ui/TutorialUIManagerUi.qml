@@ -1,0 +1,89 @@
+import QtQuick
+import Tessaron.Platform
+import Tessaron.Foundation
+import Tessaron.Home
+import Tessaron.Match
+import Tessaron.Shop
+import Tessaron.Tutorial
+
+// The tutorial scene's screens, bubbles and dialogs.
+Node {
+    id: scene
+
+    readonly property alias hub: manager
+    readonly property alias board: hud.field
+
+    anchors.fill: parent
+
+    Background {}
+
+    TutorialUIManager {
+        id: manager
+
+        uiSetting: UISettingsUi {}
+        popUp: PopUpControllerUi { parent: scene }
+        gameMessagePopUp: GameMessagePopUpUi { parent: scene }
+        webViewPopUp: WebViewPopUpUi { parent: scene }
+        forceUpdatePopUp: ForceUpdatePopUpUi { parent: scene }
+
+        hudPage: hud
+        splashPage: TutorialSplashPageUi { parent: scene }
+        networkConnectionPopUp: TutorialNetworkConnectionPopUpUi { parent: scene }
+        loadingPopUp: TutorialLoadingPopUpUi { parent: scene }
+        matchMakingTutorial: MatchMakingTutorialUi { parent: scene }
+        tutorialMainMenu: TutorialMainMenuUi { parent: scene }
+        tutorialEndGamePopUp: TutorialEndGamePopUpUi { parent: scene }
+        mResultPopUp: TutorialResultPopUpUi { parent: scene }
+        mNamePopUp: TutorialNamePopUpUi { parent: scene }
+        dynamicHintClass: hud.floatingWord
+
+        commonPopUpHandler: TutorialPopUpHandlerUi { parent: scene }
+        popUpGifHandler: TutorialPopUpHandlerUi { parent: scene; video: true }
+        popUpTimeOutHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.56 }
+        popUpHintHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.5 }
+        step3PopUpHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.58 }
+        step3_01PopUpHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.58 }
+
+        blockGo: block
+        blockImg: blockShade
+        boardBlockGo: boardShade
+        hideObj: [hud.frame]
+        mBaseAnim: hud.fallenCastle
+        mBaseImg: hud.fallenCastle.image
+        boardItemSetting: BoardItemSettingUi {}
+        mForceHintBtn: hud.forceHint
+        mHintBtn: hud.serverHint
+        myShine: hud.ownShine
+        rivalShine: hud.rivalShine
+        connectionTxt: hud.reconnecting
+    }
+
+    TutorialHudUi { id: hud }
+
+    // Between the tiles at the back and those brought forward: the dark overlay over the board, and the page that
+    // keeps taps from all but the tiles in front.
+    ImageWidget {
+        id: boardShade
+        parent: hud.field.overlay
+        anchors.centerIn: parent
+        width: hud.field.width
+        height: hud.field.height
+        active: false
+        sprite: "qrc:/art/board/plate.svg"
+        color: "#00050B26"
+    }
+
+    Button {
+        id: block
+        parent: hud.field.overlay
+        anchors.centerIn: parent
+        width: 1400
+        height: 3000
+        active: false
+
+        ImageWidget { id: blockShade; anchors.fill: parent; sprite: "qrc:/art/plates/pill.svg"; slice: 63; color: "#00050B26" }
+    }
+
+    ParticleManagerUi {}
+    EffectManagerUi {}
+}
