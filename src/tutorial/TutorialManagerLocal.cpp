@@ -9,7 +9,7 @@
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/SplashPage.h"
 #include "tutorial/pages/TutorialEndGamePopUp.h"
-#include "tutorial/ui/TutorialParticleManager.h"
+#include "foundation/effects/ParticleManager.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
@@ -235,8 +235,8 @@ Task<> TutorialManager::EndLocalGame() {
     co_await Delay(0.2, TimeKind::Real);
     Hub()->EndGameBaseAnim(true);
     BoardController->TurnOffOnBase(ItemState::Base1, false);
-    TutorialParticleManager::Instance()->Win();
-    TutorialParticleManager::Instance()->RedExplosion();
+    ParticleManager::Instance()->WinGame();
+    ParticleManager::Instance()->RedExplosion();
     PlaySFX(SFX::WinMatch);
     co_await Delay(1, TimeKind::Real);
     BoardController->HideGoldenArrows();

@@ -16,7 +16,7 @@
 #include "tutorial/pages/TutorialEndGamePopUp.h"
 #include "tutorial/pages/TutorialMainMenu.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
-#include "tutorial/ui/TutorialParticleManager.h"
+#include "foundation/effects/ParticleManager.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
@@ -343,11 +343,11 @@ void TutorialManager::CheckEndGame(const std::vector<GameCore::PlayerData>& play
     SetGameMode(Tessaron::GameMode::API);
     BoardController->WaveEffect(won, Guard([this, won] {
                                     PlaySFX(won ? SFX::WinMatch : SFX::LoseMatch);
-                                    TutorialParticleManager::Instance()->RedExplosion();
+                                    ParticleManager::Instance()->RedExplosion();
                                     if (won) {
                                         Hub()->EndGameBaseAnim(true);
                                         BoardController->TurnOffOnBase(ItemState::Base1, false);
-                                        TutorialParticleManager::Instance()->Win();
+                                        ParticleManager::Instance()->WinGame();
                                     } else {
                                         BoardController->TurnOffOnBase(ItemState::Base2, false);
                                         Hub()->EndGameBaseAnim(false);

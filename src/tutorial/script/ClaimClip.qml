@@ -1,59 +1,50 @@
 import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
+import Tessaron.Match
 
 // How a rival's cell is taken: a word that touches it sets it free, and the next word takes it.
-Node {
-    id: clip
+ClipPlayer {
+    id: film
 
-    // 0 at rest, 1 and 2 letters picked, 3 the word won, 4 the freed cell picked, 5 taken.
-    property int stage: 0
-    readonly property real pitch: 118
+    // The taps: "آ" and "ب" make the first word, the freed "ر" and "و" the second.
+    readonly property int taps: time < 1 ? 0 : time < 1.7 ? 1 : time < 4 ? 2 : time < 4.7 ? 3 : 4
+    readonly property bool firstWon: time >= 2.5
+    readonly property bool secondWon: time >= 5.5
+    readonly property real freedFlash: Math.max(0, 1 - Math.abs(time - 2.6) * 2)
+    readonly property real takenFlash: Math.max(0, 1 - Math.abs(time - 5.6) * 2)
 
-    width: 640
-    height: 460
+    width: 840
+    height: 700
+    duration: 8
+    loop: true
 
     Panel { anchors.fill: parent; tone: "well" }
 
-    Node {
-        id: row
-        anchors.centerIn: parent
-        width: clip.pitch * 5
-        height: 150
+    Item {
+        id: cells
+        y: 90
+        width: film.width
 
-        ClipTile { x: 0; kind: "own" }
-        ClipTile { id: first; x: clip.pitch; letter: "د"; kind: clip.stage >= 3 ? "own" : clip.stage >= 1 ? "selected" : "letter" }
-        ClipTile { id: second; x: clip.pitch * 2; letter: "ر"; kind: clip.stage >= 3 ? "own" : clip.stage >= 2 ? "selected" : "letter" }
-        ClipTile {
-            id: claimed
-            x: clip.pitch * 3
-            letter: "س"
-            kind: clip.stage >= 5 ? "own" : clip.stage >= 4 ? "selected" : clip.stage >= 3 ? "letter" : "rival"
-        }
-        ClipTile { x: clip.pitch * 4; kind: "rival" }
+        FilmTile { column: 1.5; look: "rival" }
+        FilmTile { id: claimed; column: 0.5; letter: "ر"; look: film.secondWon ? "own" : film.taps >= 3 ? "selected" : film.firstWon ? "letter" : "rival" }
+        FilmTile { id: last; column: -0.5; letter: "و"; look: film.secondWon ? "own" : film.taps >= 4 ? "selected" : "letter" }
+
+        FilmTile { row: 1; column: 1; look: "rival" }
+        FilmTile { id: first; row: 1; column: 0; letter: "آ"; look: film.firstWon ? "own" : film.taps >= 1 ? "selected" : "letter" }
+        FilmTile { id: second; row: 1; column: -1; letter: "ب"; look: film.firstWon ? "own" : film.taps >= 2 ? "selected" : "letter" }
+
+        FilmTile { row: 2; column: 0.5; look: "own" }
+        FilmTile { row: 2; column: -0.5; look: "own" }
+
+        ImageWidget { x: claimed.x; y: claimed.y; width: claimed.width; height: claimed.height; opacity: film.freedFlash + film.takenFlash; active: opacity > 0; sprite: "qrc:/art/board/tile-flash.svg" }
     }
 
-    HandPointer { id: hand; y: row.y + 90; x: row.x + clip.pitch * 1.5 - width / 2 }
-
-    SequentialAnimation {
-        loops: Animation.Infinite
-        running: clip.visible
-
-        PropertyAction { target: clip; property: "stage"; value: 0 }
-        PropertyAction { target: hand; property: "x"; value: row.x + clip.pitch * 1.5 - hand.width / 2 }
-        PauseAnimation { duration: 900 }
-        PropertyAction { target: clip; property: "stage"; value: 1 }
-        NumberAnimation { target: hand; property: "x"; to: row.x + clip.pitch * 2.5 - hand.width / 2; duration: 600 }
-        PropertyAction { target: clip; property: "stage"; value: 2 }
-        PauseAnimation { duration: 700 }
-        PropertyAction { target: clip; property: "stage"; value: 3 }
-        NumberAnimation { target: claimed; property: "flash"; from: 0.9; to: 0; duration: 600 }
-        PauseAnimation { duration: 700 }
-        NumberAnimation { target: hand; property: "x"; to: row.x + clip.pitch * 3.5 - hand.width / 2; duration: 600 }
-        PropertyAction { target: clip; property: "stage"; value: 4 }
-        PauseAnimation { duration: 700 }
-        PropertyAction { target: clip; property: "stage"; value: 5 }
-        NumberAnimation { target: claimed; property: "flash"; from: 0.9; to: 0; duration: 600 }
-        PauseAnimation { duration: 1600 }
+    HandPointer {
+        readonly property var targets: [first, second, claimed, last]
+        readonly property Item target: targets[Math.min(film.taps, 3)]
+        x: target.x + target.width / 2 - width / 2 + 10
+        y: cells.y + target.y + target.height / 2 - height / 2 + 20
+        active: (film.time > 0.4 && film.time < 1.9) || (film.time > 3.4 && film.time < 4.9)
     }
 }

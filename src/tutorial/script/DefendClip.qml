@@ -1,67 +1,63 @@
 import QtQuick
 import Tessaron.Platform
 import Tessaron.Foundation
+import Tessaron.Match
 
-// The second game's idea: the rival comes for your castle, and a word in front of it keeps them away.
-Node {
-    id: clip
+// The second game's idea: the rival comes for your castle, and a word at its gate pushes them back.
+ClipPlayer {
+    id: film
 
-    // 0 at rest, 1 the rival comes closer, 2 and 3 letters picked, 4 the gate held and the rival pushed back.
-    property int stage: 0
-    readonly property real pitch: 118
+    readonly property bool atGate: time >= 1.2 && time < 4
+    readonly property int taps: time < 2.4 ? 0 : time < 3.1 ? 1 : 2
+    readonly property bool held: time >= 4
+    readonly property real heldFlash: Math.max(0, 1 - Math.abs(time - 4.1) * 2)
 
-    width: 640
-    height: 460
+    width: 840
+    height: 700
+    duration: 7
+    loop: true
 
     Panel { anchors.fill: parent; tone: "well" }
 
-    Node {
-        id: row
-        anchors.centerIn: parent
-        width: clip.pitch * 5
-        height: 150
+    Item {
+        id: cells
+        y: 90
+        width: film.width
 
-        ClipTile { id: castle; x: 0; kind: "castle" }
-        ClipTile { id: gate; x: clip.pitch; letter: "گ"; kind: clip.stage >= 4 ? "own" : clip.stage >= 2 ? "selected" : "letter" }
-        ClipTile {
-            id: front
-            x: clip.pitch * 2
-            letter: "ل"
-            kind: clip.stage >= 4 ? "own" : clip.stage >= 3 ? "selected" : "letter"
+        FilmTile { column: 1; letter: "ل"; look: "letter" }
+        FilmTile { column: 0; look: "rival" }
+        FilmTile { column: -1; look: "rival" }
+
+        FilmTile { id: gate; row: 1; column: 0.5; letter: "گ"; look: film.held ? "own" : film.taps >= 1 ? "selected" : "letter" }
+        FilmTile { id: flower; row: 1; column: 1.5; letter: "ل"; look: film.held ? "own" : film.taps >= 2 ? "selected" : "letter" }
+        FilmTile { id: front; row: 1; column: -0.5; letter: "ب"; look: film.atGate ? "rival" : "letter" }
+
+        FilmTile {
+            row: 2
+            look: "castle-blue"
+
+            Icon {
+                anchors { centerIn: parent; verticalCenterOffset: -14 }
+                size: 130
+                sprite: `qrc:/art/board/castle-blue${film.atGate ? "-attacked" : ""}.svg`
+            }
         }
-        ClipTile { id: rival; x: clip.pitch * 3; letter: "ب"; kind: clip.stage >= 1 && clip.stage < 4 ? "rival" : "letter" }
-        ClipTile { x: clip.pitch * 4; kind: "rivalCastle" }
+
+        ImageWidget { x: front.x; y: front.y; width: front.width; height: front.height; opacity: film.heldFlash; active: opacity > 0; sprite: "qrc:/art/board/tile-flash.svg" }
     }
 
     Icon {
-        anchors { horizontalCenter: row.left; horizontalCenterOffset: clip.pitch / 2; bottom: row.top }
-        size: 90
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: cells.y + 2 * 169 * 0.75 - 70
+        size: 80
         sprite: "qrc:/art/glyphs/warning.svg"
-        active: clip.stage >= 1 && clip.stage < 4
+        active: film.atGate
     }
 
-    HandPointer { id: hand; y: row.y + 90; x: row.x + clip.pitch * 1.5 - width / 2; active: clip.stage >= 1 }
-
-    SequentialAnimation {
-        loops: Animation.Infinite
-        running: clip.visible
-
-        PropertyAction { target: clip; property: "stage"; value: 0 }
-        PropertyAction { target: hand; property: "x"; value: row.x + clip.pitch * 1.5 - hand.width / 2 }
-        PauseAnimation { duration: 900 }
-        PropertyAction { target: clip; property: "stage"; value: 1 }
-        NumberAnimation { target: rival; property: "flash"; from: 0.9; to: 0; duration: 500 }
-        PauseAnimation { duration: 800 }
-        PropertyAction { target: clip; property: "stage"; value: 2 }
-        NumberAnimation { target: hand; property: "x"; to: row.x + clip.pitch * 2.5 - hand.width / 2; duration: 600 }
-        PropertyAction { target: clip; property: "stage"; value: 3 }
-        PauseAnimation { duration: 700 }
-        PropertyAction { target: clip; property: "stage"; value: 4 }
-        ParallelAnimation {
-            NumberAnimation { target: gate; property: "flash"; from: 0.9; to: 0; duration: 600 }
-            NumberAnimation { target: front; property: "flash"; from: 0.9; to: 0; duration: 600 }
-            NumberAnimation { target: rival; property: "flash"; from: 0.9; to: 0; duration: 600 }
-        }
-        PauseAnimation { duration: 1800 }
+    HandPointer {
+        readonly property Item target: film.taps >= 1 ? flower : gate
+        x: target.x + target.width / 2 - width / 2 + 10
+        y: cells.y + target.y + target.height / 2 - height / 2 + 20
+        active: film.time > 1.9 && film.time < 3.4
     }
 }

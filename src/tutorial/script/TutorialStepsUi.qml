@@ -1,11 +1,11 @@
 import QtQuick
 import Tessaron.Tutorial
 
-// The script: what Laleh, the guide, says at each step, one bubble per accepted word or pop-up.
+// The script: what the guide says at each step, one bubble per accepted word or pop-up.
 TutorialSteps {
     id: script
 
-    readonly property url guide: "qrc:/avatars/AVATAR_7.svg"
+    readonly property url guide: "qrc:/avatars/AVATAR_12.svg"
 
     step01: [
         StepsController { localizationKey: "TUTORIAL_STEP1_FORCE"; speaker: script.guide; animateTxt: true },
@@ -31,11 +31,11 @@ TutorialSteps {
 
     claimRivalTile: StepsController {
         localizationKey: "TUTORIAL_CLAIM"; btnLocalizationKey: "TUTORIAL_BUTTON_CONTINUE"
-        speaker: script.guide; videoClip: Qt.resolvedUrl("ClaimClip.qml")
+        speaker: script.guide; videoClip: "qrc:/qt/qml/Tessaron/Tutorial/ClaimClip.qml"
     }
     step4Gif: StepsController {
         localizationKey: "TUTORIAL_DEFEND"; btnLocalizationKey: "TUTORIAL_BUTTON_CONTINUE"
-        speaker: script.guide; videoClip: Qt.resolvedUrl("DefendClip.qml")
+        speaker: script.guide; videoClip: "qrc:/qt/qml/Tessaron/Tutorial/DefendClip.qml"
     }
     loseTurn: StepsController { localizationKey: "TUTORIAL_LOSE_TURN"; speaker: script.guide }
     hint: StepsController { localizationKey: "TUTORIAL_FORCE_HINT"; speaker: script.guide; animateTxt: true }

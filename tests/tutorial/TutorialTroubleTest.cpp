@@ -1,0 +1,46 @@
+#include "TutorialTest.h"
+
+namespace {
+
+class TutorialTrouble : public TutorialTest {
+protected:
+    static bool ShowsNetworkError() { return Guide().popUp->IsShowing() && Player::SeesKey("ERROR_COMMON_CONNECTION"); }
+};
+
+TEST_F(TutorialTrouble, APlayerWhoseDataCannotLoadIsOfferedARetryAndNotAnEndlessSplash) {
+    wire.Always("/api/user/info").Reply(200, R"({"errorCode":0,"results":null})");
+    settings.showTutorial = true;
+    Launch();
+    Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
+    AwaitThat("the network dialog", [] { return InTutorial() && ShowsNetworkError(); }, 60);
+
+    wire.ClearRules();
+    Player::TapKey("TITLE_COMMON_RETRY");
+    AwaitThat("the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+}
+
+TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {
+    wire.Always("/api/run/start_game/").Reply(200, R"({"errorCode":0,"results":{}})");
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the network dialog", ShowsNetworkError);
+    EXPECT_EQ(Tutorial().mGameId, 0);
+}
+
+TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
+    wire.CutSocket();
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the first attempt", [this] { return !platform.webSockets.lines.empty(); });
+    Advance(3);
+    const auto attempts = platform.webSockets.lines.size();
+    EXPECT_LT(attempts, 10U);
+    EXPECT_TRUE(Guide().LoadingPopUp->IsShowing());
+
+    wire.RestoreSocket();
+    AwaitServerGame();
+}
+
+} // namespace
