@@ -93,12 +93,21 @@ TutorialHud {
                 Node {
                     id: arrow
                     anchors.centerIn: parent
-                    width: 120
-                    height: 640
+                    width: 160
+                    height: 620
                     rotation: 11
                     active: false
 
-                    ImageWidget { anchors.fill: parent; sprite: "qrc:/art/arrow.svg"; rotation: -90 }
+                    // A trail of arrows from the own castle up to the rival's.
+                    Column {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 10
+
+                        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 150; rotation: 180; sprite: "qrc:/art/arrow.svg" }
+                        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 140; rotation: 180; opacity: 0.85; sprite: "qrc:/art/arrow.svg" }
+                        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 130; rotation: 180; opacity: 0.7; sprite: "qrc:/art/arrow.svg" }
+                        Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 120; rotation: 180; opacity: 0.55; sprite: "qrc:/art/arrow.svg" }
+                    }
                 }
 
                 Node {
@@ -187,6 +196,8 @@ TutorialHud {
         Node {
             id: tools
             x: Theme.margin
+            // The tools come with the answer line, after the brief.
+            visible: answer.visible
             y: frame.toolsY
             width: Theme.contentWidth
             height: 200
