@@ -26,6 +26,18 @@ bool IsFirstStep() {
 
 } // namespace
 
+void TutorialBoardController::OnCreated() {
+    BoardBase::OnCreated();
+    // Only the golden cells carry an arrow.
+    for (int place = 0; place < InGame::BoardGeometry::CellCount; ++place) {
+        Tile* tile = TileAt(place);
+        if (tile->mArrow && std::ranges::find(GoldenModels, place) == GoldenModels.end()) {
+            tile->mArrow->SetActive(false);
+            tile->mArrow = nullptr;
+        }
+    }
+}
+
 void TutorialBoardController::OnEnable() {
     if (step1Boarder)
         step1Boarder->SetActive(IsFirstStep());
@@ -164,15 +176,19 @@ void TutorialBoardController::HandOnTile(int model, bool active) const {
 }
 
 void TutorialBoardController::MyBasePresentation(bool active) const {
-    TurnOnOffCollider(false);
-    NearCastle()->ChangeLayer(active, false, active);
-    NearCastle()->TurnOnOffCollider(false);
+    Present(NearCastle(), active);
 }
 
 void TutorialBoardController::RivalBasePresentation(bool active) const {
+    Present(FarCastle(), active);
+}
+
+// A tap on the castle itself must reach the block page behind it, which moves the presentation on.
+void TutorialBoardController::Present(Tile* castle, bool active) const {
     TurnOnOffCollider(false);
-    FarCastle()->ChangeLayer(active, false, active);
-    FarCastle()->TurnOnOffCollider(false);
+    castle->ChangeLayer(active, false, active);
+    castle->TurnOnOffCollider(false);
+    castle->collider->SetActive(!active);
 }
 
 bool TutorialBoardController::NearBaseIsOpen() const {

@@ -86,11 +86,13 @@ public:
     void ResetData();
 
 private:
+    void OnCreated() override;
     void OnEnable() override;
     Cells SelectedCells() const override;
     void SelectTile(Tile& tile) override { tile.SelectTutorial(ItemState::Usable); }
     double LaserDelay() const override { return 0.1; }
     Task<> Wave(bool win, Action endAction);
+    void Present(Tile* castle, bool active) const;
 };
 
 } // namespace Tessaron::Tutorial

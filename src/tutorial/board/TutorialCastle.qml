@@ -18,5 +18,14 @@ CastleTile {
         fontSize: Theme.fontSmall
         key: castle.rival ? "TUTORIAL_RIVAL_CASTLE" : "TUTORIAL_OWN_CASTLE"
         active: false
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: castle.rival ? parent.height + 18 : -height - 18
+            width: 520
+            key: "TUTORIAL_TAP_TO_GO_ON"
+            fontSize: Theme.fontTiny
+            color: Theme.textMuted
+        }
     }
 }

@@ -27,8 +27,8 @@ BoardTile {
 
     HandPointer {
         id: hand
-        x: tile.width * 0.5 - width / 2 + 20
-        y: tile.height * 0.55 - height / 2 + 30
+        x: (tile.width - width) / 2
+        y: (tile.height - height) / 2
         active: false
     }
 
