@@ -37,7 +37,7 @@ TEST_F(TutorialJourney, ALostServerGameIsPlayedAgainWithoutItsIntro) {
 
 TEST_F(TutorialJourney, TheSecondLocalGameIsPlayedWhenTheSplashDoesNotSkipIt) {
     EnterAsNewPlayer();
-    // TODO(TA): Guide().SplashPage->SetSkipStep2(false);
+    Guide().SplashPage->SetSkipStep2(false);
     PlayForcedWord();
     WinLocalGame(0);
     EXPECT_EQ(Step(), Steps::step02);
