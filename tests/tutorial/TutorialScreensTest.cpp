@@ -1,0 +1,141 @@
+#include "TutorialTest.h"
+#include "server/socket/StompFrame.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Tessaron::Tutorial::NamePopUp;
+using Tessaron::Tutorial::StepsController;
+
+class TutorialScreensTest : public TutorialTest {
+protected:
+    /// A bubble that leads on; the flag tells whether its button was tapped.
+    StepsController& Bubble(bool& tapped) {
+        bubble.localizationKey = "TUTORIAL_BUTTON_GOT_IT";
+        bubble.btnLocalizationKey = "TUTORIAL_BUTTON_CONTINUE";
+        bubble.action = [&tapped] { tapped = true; };
+        return bubble;
+    }
+
+    StepsController bubble;
+};
+
+TEST_F(TutorialScreensTest, TheSpeakerChangesSidesFromOneBubbleToTheNext) {
+    EnterAsNewPlayer();
+    auto* handler = Guide().CommonPopUpHandler;
+    bool tapped = false;
+    handler->Show(Bubble(tapped), false);
+    const bool first = handler->IconIsRight();
+    handler->Show(bubble, false);
+    EXPECT_NE(handler->IconIsRight(), first);
+
+    Advance(1);
+    Player::Tap(handler->btn);
+    EXPECT_TRUE(tapped);
+    EXPECT_FALSE(handler->btn->Interactable()) << "a second tap would run the step twice";
+}
+
+TEST_F(TutorialScreensTest, AVideoBubbleOffersItsButtonOnlyAfterTheFilmHadTime) {
+    EnterAsNewPlayer();
+    auto* video = Guide().PopUpGifHandler;
+    bool tapped = false;
+    video->ShowGif(Bubble(tapped));
+    EXPECT_TRUE(video->show);
+    Advance(7.5);
+    EXPECT_FALSE(Player::CanTap(video->btn));
+    Advance(1);
+    EXPECT_TRUE(Player::CanTap(video->btn));
+    video->Hide();
+    EXPECT_FALSE(video->show);
+}
+
+TEST_F(TutorialScreensTest, TheForcedHintPressesItselfWhenThePlayerDoesNot) {
+    EnterAsNewPlayer();
+    auto& hub = Guide();
+    hub.TurnOnOffForceHint(true);
+    Advance(9.5);
+    EXPECT_FALSE(hub.doForceHint);
+    Advance(1);
+    EXPECT_TRUE(hub.doForceHint);
+}
+
+TEST_F(TutorialScreensTest, TheBoardOverlayFadesInOnlyWhenItComes) {
+    EnterAsNewPlayer();
+    auto& hub = Guide();
+    hub.BoardBlock(true);
+    Advance(1.2);
+    const double shown = hub.boardBlockGo->Alpha();
+    EXPECT_NEAR(shown, 0.7, 0.01);
+    hub.BoardBlock(true);
+    EXPECT_EQ(hub.boardBlockGo->Alpha(), shown);
+}
+
+TEST_F(TutorialScreensTest, TheSplashBarWaitsBelowEightyPercentInWholePercents) {
+    EnterAsNewPlayer();
+    auto* splash = Guide().SplashPage;
+    splash->finished = false;
+    splash->mCurrentSate = 0;
+    splash->Show();
+    Advance(60);
+    EXPECT_LE(splash->sliderAmount->FillAmount(), 0.8);
+    EXPECT_TRUE(QRegularExpression("^\\d+%$").match(splash->sliderTxt->GetText()).hasMatch());
+}
+
+TEST(TutorialNames, AreCheckedAsThePlayerTypes) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"ab  c", "MESSAGE_PROFILE_USE_VALID_NAME"},
+        {"ab!c", "MESSAGE_PROFILE_USE_VALID_NAME"},
+        {"a123456", "MESSAGE_PROFILE_USE_VALID_NAME"},
+        {QString("ab") + QChar(0xD83D) + QChar(0xDE00), "MESSAGE_PROFILE_USE_VALID_NAME"},
+        {"ab", "ERROR_USER_INVALID_NAME"},
+        {"نیما", ""},
+        {"Ali 12345", ""},
+    };
+    for (const auto& [name, problem] : cases)
+        EXPECT_EQ(NamePopUp::ProblemOf(name), problem) << name.toStdString();
+}
+
+TEST_F(TutorialScreensTest, TurnsLastByTheirBracketAndTheRivalsShowsThreeSecondsMore) {
+    EnterAsNewPlayer();
+    auto& tutorial = Tutorial();
+    tutorial.moveTimes = {{4, 30}, {10, 20}};
+    const std::vector<std::tuple<int, int, int>> cases{{0, 30, 0}, {3, 30, 0}, {4, 20, 1}, {9, 20, 1}, {10, 20, 2}};
+    for (const auto& [move, seconds, bracket] : cases) {
+        tutorial._moveIndex = move;
+        EXPECT_EQ(tutorial.GetRoundTimer(), std::make_pair(seconds, bracket)) << move;
+    }
+    tutorial._moveIndex = 0;
+    tutorial.WhosTurn = 1;
+    tutorial.SetTimer();
+    EXPECT_EQ(Guide().HudPage->timerClass->RemainTime(), 33);
+}
+
+TEST_F(TutorialScreensTest, AMessageOfAnOlderMoveChangesNothing) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    for (const int cell : Backstage().BestWord(MyId()))
+        TapCell(cell);
+    Player::Tap(Guide().HudPage->answerClass->mSendBtn);
+    ASSERT_TRUE(AwaitServerTurn());
+    auto& tutorial = Tutorial();
+    ASSERT_GT(tutorial.moveIndex(), 0);
+
+    Json run = ToJson(tutorial.CurrentGameData());
+    Json players = run["players"];
+    Json::List flipped;
+    for (Json player : players.Items()) {
+        player.Set("turn", !player["turn"].ToBool());
+        flipped.push_back(player);
+    }
+    run.Set("players", Json::Array(flipped));
+    Json stale = Json::Object();
+    stale.Set("type", StompFrame::FETCH_DATA);
+    stale.Set("errorCode", 0);
+    stale.Set("moveDto", Json::Object({{"moveIndex", tutorial.moveIndex() - 1}}));
+    stale.Set("gameRunDto", run);
+    tutorial.OnReceivedMessageFromWebSocket(stale);
+    EXPECT_EQ(tutorial.WhosTurn, 0);
+}
+
+} // namespace
