@@ -1,5 +1,6 @@
 #include "TutorialTest.h"
 #include "server/socket/StompFrame.h"
+#include "tutorial/ui/NetworkConnectionPopUp.h"
 
 #include <QRegularExpression>
 
@@ -136,6 +137,34 @@ TEST_F(TutorialScreensTest, AMessageOfAnOlderMoveChangesNothing) {
     stale.Set("gameRunDto", run);
     tutorial.OnReceivedMessageFromWebSocket(stale);
     EXPECT_EQ(tutorial.WhosTurn, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TutorialScreensTest, TheNoConnectionPageRetriesUntilTheLineIsBack) {
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    wire.GoOffline();
+    for (const int cell : DevServer::Stage::TutorialWord(0, {Board().ObtainedKeys.begin(), Board().ObtainedKeys.end()}))
+        TapCell(cell);
+    Player::Tap(Guide().HudPage->answerClass->mSendBtn);
+    auto* page = Guide().NetworkConnectionPopUp;
+    AwaitThat(
+        "the no-connection page", [page] { return page->IsShowing(); }, 90);
+
+    Player::Tap(page->mRetryBtn);
+    AwaitThat(
+        "the test of the line", [page] { return Player::CanTap(page->mRetryBtn); }, 30);
+    EXPECT_TRUE(page->IsShowing());
+
+    wire.GoOnline();
+    Player::Tap(page->mRetryBtn);
+    AwaitThat(
+        "the tutorial from its start", [] { return InTutorial() && TappableBubble() != nullptr; }, 90);
+    EXPECT_FALSE(Guide().NetworkConnectionPopUp->IsShowing());
+    EXPECT_EQ(Step(), Steps::step01);
 }
 
 } // namespace
