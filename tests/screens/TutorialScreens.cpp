@@ -89,6 +89,32 @@ TEST_F(TutorialScreens, TheProgressAndTheServerGames) {
     Picture("tutorial-menu");
 }
 
+TEST_F(TutorialScreens, TheFilmsAndTheForcedHint) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    auto& hub = Guide();
+    hub.PopUpGifHandler->ShowGif(*Tutorial().tutorialSteps->ClaimRivalTile);
+    Advance(3);
+    Picture("tutorial-claim-film");
+    Advance(6);
+    Picture("tutorial-claim-film-button");
+    hub.PopUpGifHandler->Hide();
+    hub.PopUpGifHandler->ShowGif(*Tutorial().tutorialSteps->Step4Gif);
+    Advance(4);
+    Picture("tutorial-defend-film");
+    hub.PopUpGifHandler->Hide();
+    Advance(1);
+
+    hub.PopUpHintHandler->Show(*Tutorial().tutorialSteps->Hint, false);
+    hub.TurnOnOffForceHint(true);
+    Advance(1);
+    Picture("tutorial-forced-hint");
+    hub.PopUpHintHandler->Hide();
+    hub.PopUpTimeOutHandler->Show(*Tutorial().tutorialSteps->LoseTurn, false);
+    Advance(1);
+    Picture("tutorial-lost-turn");
+}
+
 TEST_F(TutorialScreens, TheNameAndTheTroubles) {
     EnterAsNewPlayer();
     Guide().mNamePopUp->Show();

@@ -221,7 +221,7 @@ TutorialHud {
                 active: false
 
                 Icon { anchors.centerIn: parent; z: -1; size: 320; sprite: "qrc:/art/glow.svg" }
-                HandPointer { x: parent.width / 2 - 20; y: parent.height / 2 - 40 }
+                HandPointer { x: parent.width / 2 - 40; y: -30 }
             }
         }
 
