@@ -12,7 +12,7 @@
 namespace Tessaron::Tutorial {
 
 /// The word being built in the tutorial. Its keys follow the tutorial's rules.
-class TutorialAnswerLine : public UI::Hud::AnswerLine {
+class TutorialAnswerLine : public Tessaron::UI::Hud::AnswerLine {
     Q_OBJECT
     QML_ELEMENT
 
@@ -27,7 +27,7 @@ public:
 };
 
 /// The tutorial's turn timer, which runs only while a server game is under way and in step.
-class TutorialTimer : public UI::Hud::TurnTimer {
+class TutorialTimer : public Tessaron::UI::Hud::TurnTimer {
     Q_OBJECT
     QML_ELEMENT
 

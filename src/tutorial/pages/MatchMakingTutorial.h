@@ -7,7 +7,7 @@
 namespace Tessaron::Tutorial {
 
 /// The search for the practice opponent before each server game.
-class MatchMakingTutorial : public TutorialPageManager {
+class MatchMakingTutorial : public Tessaron::Tutorial::TutorialPageManager {
     Q_OBJECT
     QML_ELEMENT
 

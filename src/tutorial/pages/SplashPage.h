@@ -8,7 +8,7 @@
 namespace Tessaron::Tutorial {
 
 /// The tutorial's first page: a bar that creeps towards 80 % while the server answers, and fills when all is there.
-class SplashPage : public TutorialPageManager {
+class SplashPage : public Tessaron::Tutorial::TutorialPageManager {
     Q_OBJECT
     QML_NAMED_ELEMENT(TutorialSplashPage)
 

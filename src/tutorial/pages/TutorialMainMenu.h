@@ -9,7 +9,7 @@
 namespace Tessaron::Tutorial {
 
 /// A glimpse of the main menu between the two server games. Only its play button works.
-class TutorialMainMenu : public TutorialPageManager {
+class TutorialMainMenu : public Tessaron::Tutorial::TutorialPageManager {
     Q_OBJECT
     QML_ELEMENT
 

@@ -25,6 +25,8 @@ TutorialResultPopUp {
     cupIcon: cupBalance.iconImage
 
     component Side: Panel {
+        id: side
+
         property alias avatar: portrait.sprite
         property alias tone: portrait.tone
         property bool won
@@ -35,7 +37,7 @@ TutorialResultPopUp {
         tone: won ? "own" : "well"
 
         AvatarFrame { id: portrait; anchors.horizontalCenter: parent.horizontalCenter; y: 24; size: 170 }
-        Icon { anchors { horizontalCenter: portrait.right; verticalCenter: portrait.top } size: 80; active: parent.won; sprite: "qrc:/icons/crown.svg" }
+        Icon { anchors { horizontalCenter: portrait.right; verticalCenter: portrait.top } size: 80; active: side.won; sprite: "qrc:/icons/crown.svg" }
         Node { id: slot; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 20 } height: 70 }
     }
 

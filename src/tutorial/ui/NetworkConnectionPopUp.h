@@ -7,7 +7,7 @@ namespace Tessaron::Tutorial {
 
 /// Says that the device is offline. Its retry tests the line and, once it is back, starts over from the main scene,
 /// since the request that failed cannot be picked up again.
-class NetworkConnectionPopUp : public TutorialPageManager {
+class NetworkConnectionPopUp : public Tessaron::Tutorial::TutorialPageManager {
     Q_OBJECT
     QML_NAMED_ELEMENT(TutorialNetworkConnectionPopUp)
 

@@ -5,7 +5,7 @@
 namespace Tessaron::Tutorial {
 
 /// The tutorial's busy overlay. While it shows, the board takes no taps.
-class TutorialLoadingPopUp : public UI::LoadingPopUp {
+class TutorialLoadingPopUp : public Tessaron::UI::LoadingPopUp {
     Q_OBJECT
     QML_ELEMENT
 

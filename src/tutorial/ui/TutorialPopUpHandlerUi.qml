@@ -61,17 +61,17 @@ TutorialPopUpHandler {
                     anchors.horizontalCenter: parent.horizontalCenter
                     active: handler.video
                     width: 880
-                    height: film.item ? film.item.height * film.item.scale + 40 : 0
+                    height: film.implicitHeight * film.scale + 40
                     tone: "well"
 
                     Loader {
                         id: film
                         anchors.centerIn: parent
                         source: handler.clip
+                        scale: implicitWidth > 0 ? Math.min(1, 840 / implicitWidth, 900 / implicitHeight) : 1
                         onLoaded: {
-                            item.scale = Math.min(1, 840 / item.width, 900 / item.height)
-                            item.loop = true
-                            item.playing = true
+                            item.loop = true;
+                            item.playing = true;
                         }
                     }
                 }

@@ -23,7 +23,7 @@ class TutorialPopUpHandler;
 
 /// The hub of the tutorial scene: its pages, the speech bubbles of the script, the block page and the board's dark
 /// overlay, the turn shines, and the same messages and dialogs as the main scene's hub.
-class TutorialUIManager : public UI::SceneHub, public SceneSingleton<TutorialUIManager> {
+class TutorialUIManager : public Tessaron::UI::SceneHub, public SceneSingleton<TutorialUIManager> {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("tutorial/TutorialSteps.h")
