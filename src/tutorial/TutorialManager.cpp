@@ -8,6 +8,7 @@
 #include "foundation/log/Log.h"
 #include "foundation/log/ShareLogClass.h"
 #include "foundation/text/TextOf.h"
+#include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Input.h"
 #include "server/auth/AuthManager.h"
@@ -38,6 +39,7 @@ TutorialUIManager* Hub() {
 } // namespace
 
 void TutorialManager::OnCreated() {
+    Platform::Device::Get().OnFocusChanged.Add(this, [this](bool focused) { OnFocusChanged(focused); });
     if (auto* input = Input::Find())
         input->onPress.Add(this, [this] {
             if (ActiveInHierarchy())

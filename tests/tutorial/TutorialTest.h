@@ -9,6 +9,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
 #include "tutorial/hud/HudPage.h"
+#include "tutorial/pages/MatchMakingTutorial.h"
 #include "tutorial/pages/NamePopUp.h"
 #include "tutorial/pages/ResultPopUp.h"
 #include "tutorial/pages/SplashPage.h"
@@ -60,23 +61,30 @@ protected:
         return nullptr;
     }
 
-    static void TapBubble() {
+    void TapBubble() {
         AwaitThat("a bubble's button", [] { return TappableBubble() != nullptr; });
-        Player::Tap(TappableBubble());
+        SnapAndTap(TappableBubble(), "bubble");
+    }
+
+    /// Saves a picture when TESSARON_PICTURES names a folder, then taps.
+    void SnapAndTap(const Button* button, const QString& name) {
+        Picture(QString("tutorial-%1-%2").arg(++_pictures, 2, 10, QChar('0')).arg(name));
+        Player::Tap(button);
     }
 
     /// The brief, both castles, and the forced word that the hand points at.
-    static void PlayForcedWord() {
+    void PlayForcedWord() {
         TapBubble();
         for (int castle = 0; castle < 2; ++castle) {
             AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().blockGo); });
             Advance(1);
-            Player::Tap(Guide().blockGo);
+            SnapAndTap(Guide().blockGo, "castle");
         }
         for (const int place : ForcedWord) {
             AwaitThat("the hand on the next letter", [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
             Player::TapAt(Board().PlaceTile(place)->WorldPosition());
         }
+        Picture("tutorial-forced-word");
         SendAndAwaitVerdict();
         EXPECT_EQ(Tutorial().CurrentIndex(), 1);
     }
@@ -103,14 +111,20 @@ protected:
             owned.assign(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
         }
         AwaitThat("the end pop-up", [] { return Player::CanTap(Guide().TutorialEndGamePopUp->mOkBtn); });
-        Player::Tap(Guide().TutorialEndGamePopUp->mOkBtn);
+        SnapAndTap(Guide().TutorialEndGamePopUp->mOkBtn, "local-end");
     }
 
     /// From the matchmaking page to the first turn of a server game, through its intro bubbles.
     void AwaitServerGame() {
-        AwaitThat("the practice game", [] {
+        bool pictured = false;
+        AwaitThat("the practice game", [this, &pictured] {
+            if (!pictured && Guide().MatchMakingTutorial->IsShowing()) {
+                Advance(2);
+                Picture(QString("tutorial-%1-matchmaking").arg(++_pictures, 2, 10, QChar('0')));
+                pictured = true;
+            }
             if (Button* bubble = TappableBubble())
-                Player::Tap(bubble);
+                SnapAndTap(bubble, "intro");
             return Tutorial().gameWithAi && !Tutorial().matchMaking && !Tutorial().GamePaused &&
                    Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket;
         }, 90);
@@ -118,11 +132,11 @@ protected:
 
     /// Waits for the player's turn, tapping the bubbles and the forced hint that come in between.
     bool AwaitServerTurn() {
-        const auto ready = [] {
+        const auto ready = [this] {
             if (Button* bubble = TappableBubble())
-                Player::Tap(bubble);
+                SnapAndTap(bubble, "pause");
             if (Player::CanTap(Guide().mForceHintBtn))
-                Player::Tap(Guide().mForceHintBtn);
+                SnapAndTap(Guide().mForceHintBtn, "forced-hint");
             return Tutorial().endGame ||
                    (Tutorial().WhosTurn == 0 && Tutorial().Synced && !Tutorial().GamePaused && !Tutorial().useHint &&
                     Tutorial().TakesTileTaps() && !Guide().HudPage->mBlock->ActiveSelf());
@@ -131,6 +145,8 @@ protected:
         Step();
         return !Tutorial().endGame;
     }
+
+    int _pictures = 0;
 
     void PlayServerGame(bool toWin) {
         Backstage().SetOpponentSkill(toWin ? Skill::Passive : Skill::Strong);
@@ -146,17 +162,17 @@ protected:
         AwaitThat("the result page", [] { return Player::CanTap(Guide().mResultPopUp->selectNameBtn); });
     }
 
-    static void LeaveResultPage() { Player::Tap(Guide().mResultPopUp->selectNameBtn); }
+    void LeaveResultPage() { SnapAndTap(Guide().mResultPopUp->selectNameBtn, "result"); }
 
-    static void ConfirmEndPopUp() {
+    void ConfirmEndPopUp() {
         AwaitThat("the end pop-up", [] { return Player::CanTap(Guide().TutorialEndGamePopUp->mOkBtn); });
-        Player::Tap(Guide().TutorialEndGamePopUp->mOkBtn);
+        SnapAndTap(Guide().TutorialEndGamePopUp->mOkBtn, "server-end");
     }
 
     void ChooseName(const QString& name) {
         AwaitThat("the name pop-up", [] { return Player::CanTap(Guide().mNamePopUp->registerBtn) || Guide().mNamePopUp->IsShowing(); });
         Player::Type(Guide().mNamePopUp->mInputField, name);
-        Player::Tap(Guide().mNamePopUp->registerBtn);
+        SnapAndTap(Guide().mNamePopUp->registerBtn, "name");
         AwaitMenu();
     }
 
@@ -171,7 +187,7 @@ protected:
 
     void WinSecondServerGame() {
         AwaitThat("the mock menu", [] { return Player::CanTap(Guide().TutorialMainMenu->startBtn); });
-        Player::Tap(Guide().TutorialMainMenu->startBtn);
+        SnapAndTap(Guide().TutorialMainMenu->startBtn, "menu");
         AwaitServerGame();
         EXPECT_EQ(Step(), Steps::step04);
         PlayServerGame(true);
