@@ -42,6 +42,9 @@ TutorialPopUpHandler {
         Node {
             id: group
 
+            // At the top of the screen, a bubble without a button has its speaker beside it, to leave the board free.
+            readonly property bool beside: handler.placement === TutorialPopUpHandler.Top && !go.active
+
             readonly property real wanted: handler.placement === TutorialPopUpHandler.Centre ? root.height / 2
                                          : handler.placement === TutorialPopUpHandler.Top ? 60 + height / 2
                                          : handler.authoredY
@@ -78,8 +81,8 @@ TutorialPopUpHandler {
 
                 SpeechBubble {
                     id: bubble
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 900
+                    anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: group.beside ? (handler.iconIsright ? -95 : 95) : 0 }
+                    width: group.beside ? 790 : 900
                     height: Math.max(170, implicitHeight)
                     fontSize: 44
                     tailX: handler.iconIsright ? width - 110 : 110
@@ -87,12 +90,13 @@ TutorialPopUpHandler {
 
                 Item {
                     width: parent.width
-                    height: Math.max(speaker.height, go.height)
+                    height: group.beside ? 0 : Math.max(speaker.height, go.height)
 
                     AvatarFrame {
                         id: speaker
-                        x: handler.iconIsright ? parent.width - width - 40 : 40
-                        size: 190
+                        x: handler.iconIsright ? parent.width - width - (group.beside ? 0 : 40) : (group.beside ? 0 : 40)
+                        y: group.beside ? -column.spacing - (bubble.height + height) / 2 : 0
+                        size: group.beside ? 170 : 190
                     }
 
                     GameButton {
