@@ -131,11 +131,11 @@ protected:
     }
 
     /// Waits for the player's turn, tapping the bubbles and the forced hint that come in between.
-    bool AwaitServerTurn() {
-        const auto ready = [this] {
+    bool AwaitServerTurn(bool pressForcedHint = true) {
+        const auto ready = [this, pressForcedHint] {
             if (Button* bubble = TappableBubble())
                 SnapAndTap(bubble, "pause");
-            if (Player::CanTap(Guide().mForceHintBtn))
+            if (pressForcedHint && Player::CanTap(Guide().mForceHintBtn))
                 SnapAndTap(Guide().mForceHintBtn, "forced-hint");
             return Tutorial().endGame ||
                    (Tutorial().WhosTurn == 0 && Tutorial().Synced && !Tutorial().GamePaused && !Tutorial().useHint &&
@@ -148,16 +148,19 @@ protected:
 
     int _pictures = 0;
 
+    /// One word on the player's turn: the best one, or one that gains as little as possible.
+    void PlayServerWord(bool best) {
+        Guide().HudPage->ResetAnswer();
+        for (const int cell : best ? Backstage().BestWord(MyId()) : Backstage().WeakWord(MyId()))
+            TapCell(cell);
+        Player::Tap(Guide().HudPage->answerClass->mSendBtn);
+        AwaitThat("the verdict on a word", [] { return !Tutorial().GamePaused || Tutorial().endGame; });
+    }
+
     void PlayServerGame(bool toWin) {
         Backstage().SetOpponentSkill(toWin ? Skill::Passive : Skill::Strong);
-        while (AwaitServerTurn()) {
-            Guide().HudPage->ResetAnswer();
-            const std::vector<int> word = toWin ? Backstage().BestWord(MyId()) : Backstage().WeakWord(MyId());
-            for (const int cell : word)
-                TapCell(cell);
-            Player::Tap(Guide().HudPage->answerClass->mSendBtn);
-            AwaitThat("the verdict on a word", [] { return !Tutorial().GamePaused || Tutorial().endGame; });
-        }
+        while (AwaitServerTurn())
+            PlayServerWord(toWin);
         EXPECT_EQ(ServerMatch().Own().won, toWin);
         AwaitThat("the result page", [] { return Player::CanTap(Guide().mResultPopUp->selectNameBtn); });
     }

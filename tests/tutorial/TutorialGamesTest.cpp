@@ -1,0 +1,63 @@
+#include "TutorialTest.h"
+
+namespace {
+
+class TutorialGames : public TutorialTest {
+protected:
+    /// From the mock menu to the clip that opens the second server game.
+    void OpenSecondServerGame() {
+        PlayToFirstServerGame();
+        PlayServerGame(true);
+        LeaveResultPage();
+        ConfirmEndPopUp();
+        AwaitThat("the mock menu", [] { return Player::CanTap(Guide().TutorialMainMenu->startBtn); });
+        Player::Tap(Guide().TutorialMainMenu->startBtn);
+        AwaitThat("the clip of the second game", [] { return Guide().PopUpGifHandler->IsShowing(); }, 90);
+    }
+};
+
+TEST_F(TutorialGames, TheFirstFreeTurnOffersTheMoonByItselfAndExplainsAWrongWord) {
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    wire.ClearRequests();
+    AwaitThat("the offered word", [] { return Player::Sees("ماه"); }, 20);
+    EXPECT_THAT(wire.Requests("/api/run/optional/hint"), testing::IsEmpty());
+
+    // "وم" is no word.
+    for (const int cell : {9, 23})
+        TapCell(cell);
+    SendAndAwaitVerdict();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_TUTORIAL_FIRST_HINT"));
+    EXPECT_EQ(Tutorial().CurrentIndex(), 1);
+    EXPECT_TRUE(Board().ObtainedKeys.contains(15));
+    EXPECT_FALSE(Board().ObtainedKeys.contains(9));
+}
+
+TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {
+    OpenSecondServerGame();
+    EXPECT_TRUE(Tutorial().GamePaused);
+    EXPECT_TRUE(ServerMatch().pausedAt.has_value());
+    Advance(31);
+    EXPECT_FALSE(Guide().PopUpGifHandler->IsShowing());
+    EXPECT_FALSE(Tutorial().GamePaused);
+    EXPECT_FALSE(ServerMatch().pausedAt.has_value());
+}
+
+TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
+    OpenSecondServerGame();
+    TapBubble();
+    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
+        Backstage().SetOpponentSkill(Skill::Passive);
+        ASSERT_TRUE(AwaitServerTurn(false));
+        PlayServerWord(true);
+    }
+    AwaitThat("the forced hint", [] { return Guide().PopUpHintHandler->IsShowing(); });
+    EXPECT_TRUE(ServerMatch().pausedAt.has_value());
+    Player::Tap(Guide().mForceHintBtn);
+    AwaitThat("the hint's letters", [] { return !Guide().HudPage->SelectedList().empty(); });
+    AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
+    PlayServerGame(true);
+    EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 1U);
+}
+
+} // namespace
