@@ -1,6 +1,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/core/ActionScheduler.h"
+#include "foundation/effects/ParticleManager.h"
 #include "foundation/text/TextOf.h"
 #include "server/config/GameConfigs.h"
 #include "server/legacy/ReplyTo.h"
@@ -9,7 +10,6 @@
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/SplashPage.h"
 #include "tutorial/pages/TutorialEndGamePopUp.h"
-#include "foundation/effects/ParticleManager.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
@@ -36,7 +36,6 @@ HudPage* Hud() {
 void Later(Scope& owner, double seconds, Action action) {
     ActionScheduler::Instance()->CallAction(owner.Guard(std::move(action)), seconds, false);
 }
-
 
 void SendFirstGame(const QString& stepName) {
     AnalyticsManager::Instance()->SendEvent("Tutorial_First_Game", {{"Step_Name", stepName}});
@@ -164,8 +163,8 @@ void TutorialManager::AnswerAction(const Json& reply) {
 
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
         Hud()->ShowArrow();
-        AnalyticsManager::Instance()->SendEvent(
-            "Action_Info", {{"Sequence_ID", "19"}, {"Description", "Make_A_Word_On_Your_Own"}});
+        AnalyticsManager::Instance()->SendEvent("Action_Info",
+                                                {{"Sequence_ID", "19"}, {"Description", "Make_A_Word_On_Your_Own"}});
     }
 }
 
@@ -273,8 +272,8 @@ void TutorialManager::StartSecondGame() {
     CanUseDynamicHint(true);
     HighlightNearBase(true);
     Hud()->TurnOnOffText(true);
-    AnalyticsManager::Instance()->SendEvent(
-        "PopUp_Continue", {{"Sequence_ID", "25"}, {"Description", "Make_Words_Reach_Enemy"}});
+    AnalyticsManager::Instance()->SendEvent("PopUp_Continue",
+                                            {{"Sequence_ID", "25"}, {"Description", "Make_Words_Reach_Enemy"}});
 }
 
 void TutorialManager::GetHint(bool dynamic) {
@@ -327,14 +326,15 @@ void TutorialManager::DynamicCheckAnswer(const QString& word) {
         return;
     checkingAnswer = true;
     Server::ServerManager::Instance()->CommandCheckWordValidate(word, {Guard([this](const Json& reply) {
-                                                                   checkingAnswer = false;
-                                                                   BoardController->TurnOnOffCollider(true);
-                                                                   const bool valid = Server::ErrorCodeOf(reply) == 0;
-                                                                   Hud()->AnswerHand(valid);
-                                                                   if (valid)
-                                                                       Hub()->PopUpHintHandler->Hide();
-                                                               }),
-                                                               Guard([this] { checkingAnswer = false; })});
+                                                                           checkingAnswer = false;
+                                                                           BoardController->TurnOnOffCollider(true);
+                                                                           const bool valid =
+                                                                               Server::ErrorCodeOf(reply) == 0;
+                                                                           Hud()->AnswerHand(valid);
+                                                                           if (valid)
+                                                                               Hub()->PopUpHintHandler->Hide();
+                                                                       }),
+                                                                       Guard([this] { checkingAnswer = false; })});
 }
 
 } // namespace Tessaron::Tutorial

@@ -2,6 +2,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/core/ActionScheduler.h"
+#include "foundation/effects/ParticleManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/text/TextOf.h"
 #include "server/ServerUtilities.h"
@@ -16,7 +17,6 @@
 #include "tutorial/pages/TutorialEndGamePopUp.h"
 #include "tutorial/pages/TutorialMainMenu.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
-#include "foundation/effects/ParticleManager.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
@@ -109,10 +109,9 @@ void TutorialManager::OnPlayersReply(const Json& reply) {
     }
     Hub()->MatchMakingTutorial->Found();
     ActionScheduler::Instance()->CallAction(_game.Guard([this] {
-                                                ActionScheduler::Instance()->CallAction(
-                                                    _game.Guard([this] { _game.Run(StartGameWithAi()); }), StartDelay,
-                                                    false);
-                                            }),
+        ActionScheduler::Instance()->CallAction(_game.Guard([this] { _game.Run(StartGameWithAi()); }), StartDelay,
+                                                false);
+    }),
                                             FoundToStart, false);
     _game.Run(GetUserData(players.Items()[1]["userId"].ToText()));
 }
@@ -121,8 +120,8 @@ Task<> TutorialManager::GetUserData(QString rivalId) {
     try {
         const auto rival = co_await ProfileService::Instance()->GetUserInfo(rivalId);
         if (rival)
-            GetRivalCommonParameter(rival->display_name,
-                                    TextOf(ProfileService::Instance()->GetUserLevel(rival->xp)), 0);
+            GetRivalCommonParameter(rival->display_name, TextOf(ProfileService::Instance()->GetUserLevel(rival->xp)),
+                                    0);
     } catch (const std::exception& error) {
         Log::Warning("No profile of the practice opponent: {Error}", MessageOf(error));
     }
@@ -182,8 +181,8 @@ void TutorialManager::PlayOn(const QString& description) {
 }
 
 void TutorialManager::PauseServerGame(Action inReply) {
-    ServerManager::Instance()->CommandPauseGame(TextOf(mGameId),
-                                                _game.Guard([inReply = std::move(inReply)](const Json&) { inReply(); }));
+    ServerManager::Instance()->CommandPauseGame(
+        TextOf(mGameId), _game.Guard([inReply = std::move(inReply)](const Json&) { inReply(); }));
 }
 
 void TutorialManager::ResumeServerGame(Action inReply) {
@@ -244,9 +243,9 @@ void TutorialManager::ShowClaimTilePopUp() {
         tutorialSteps->ClaimRivalTile->action = Guard([this] { ContinueAfterClaim(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->ClaimRivalTile);
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
-                                                    if (showingClaim && Hub()->PopUpGifHandler->IsShowing())
-                                                        ContinueAfterClaim();
-                                                }),
+            if (showingClaim && Hub()->PopUpGifHandler->IsShowing())
+                ContinueAfterClaim();
+        }),
                                                 VideoPatience, false);
     });
 }
@@ -280,9 +279,9 @@ void TutorialManager::ShowStep4Gif() {
         tutorialSteps->Step4Gif->action = Guard([this] { ContinueAfterGif(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->Step4Gif);
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
-                                                    if (Hub()->PopUpGifHandler->IsShowing())
-                                                        ContinueAfterGif();
-                                                }),
+            if (Hub()->PopUpGifHandler->IsShowing())
+                ContinueAfterGif();
+        }),
                                                 VideoPatience, false);
     });
 }

@@ -23,7 +23,8 @@ QString StepsController::msg() const {
 }
 
 QString StepsController::btnMsg() const {
-    return btnLocalizationKey.isEmpty() ? QString() : Localization::LocalizationController::GetString(btnLocalizationKey);
+    return btnLocalizationKey.isEmpty() ? QString()
+                                        : Localization::LocalizationController::GetString(btnLocalizationKey);
 }
 
 void TutorialSteps::SetStep(Steps step) {
@@ -46,8 +47,8 @@ StepsController* TutorialSteps::GetCurrentStepDetails() {
         return pick(step01);
     case Steps::step02:
         if (currentIndex == 0 && !step02.isEmpty()) {
-            AnalyticsManager::Instance()->SendEvent(
-                "PopUp_Show", {{"Sequence_ID", "24"}, {"Description", "Make_Words_Reach_Enemy"}});
+            AnalyticsManager::Instance()->SendEvent("PopUp_Show",
+                                                    {{"Sequence_ID", "24"}, {"Description", "Make_Words_Reach_Enemy"}});
             step02[0]->action = [this] { StartSecondGame(); };
             return step02[0];
         }

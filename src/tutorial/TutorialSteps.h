@@ -93,7 +93,7 @@ protected:
 };
 
 /// Offers a word.
-class Hint : public DynamicHintClass {
+class Hint : public Tessaron::Tutorial::DynamicHintClass {
     Q_OBJECT
     QML_ELEMENT
 
@@ -102,7 +102,7 @@ public:
 };
 
 /// Checks the word being built, and points at the send button when it is one.
-class Answer : public DynamicHintClass {
+class Answer : public Tessaron::Tutorial::DynamicHintClass {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,8 @@ protected:
         ConfirmEndPopUp();
         AwaitThat("the mock menu", [] { return Player::CanTap(Guide().TutorialMainMenu->startBtn); });
         Player::Tap(Guide().TutorialMainMenu->startBtn);
-        AwaitThat("the clip of the second game", [] { return Guide().PopUpGifHandler->IsShowing(); }, 90);
+        AwaitThat(
+            "the clip of the second game", [] { return Guide().PopUpGifHandler->IsShowing(); }, 90);
     }
 };
 
@@ -20,7 +21,8 @@ TEST_F(TutorialGames, TheFirstFreeTurnOffersTheMoonByItselfAndExplainsAWrongWord
     EnterAsNewPlayer();
     PlayForcedWord();
     wire.ClearRequests();
-    AwaitThat("the offered word", [] { return Player::Sees("ماه"); }, 20);
+    AwaitThat(
+        "the offered word", [] { return Player::Sees("ماه"); }, 20);
     EXPECT_THAT(wire.Requests("/api/run/optional/hint"), testing::IsEmpty());
 
     // "وم" is no word.

@@ -54,9 +54,10 @@ TEST_F(TutorialJourney, ACutConnectionIsMendedAndTheGameGoesOn) {
     wire.CutSocket();
     Advance(2);
     wire.RestoreSocket();
-    AwaitThat("the reopened socket", [] {
-        return Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket && !Guide().LoadingPopUp->IsShowing();
-    }, DefaultPatience);
+    AwaitThat(
+        "the reopened socket",
+        [] { return Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket && !Guide().LoadingPopUp->IsShowing(); },
+        DefaultPatience);
     PlayServerGame(true);
 }
 

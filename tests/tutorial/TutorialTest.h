@@ -19,7 +19,6 @@
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
-
 using DevServer::Skill;
 using Tessaron::Tutorial::Steps;
 using Tessaron::Tutorial::TutorialManager;
@@ -47,7 +46,8 @@ protected:
         settings.showTutorial = true;
         Launch();
         Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
-        AwaitThat("the brief", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+        AwaitThat(
+            "the brief", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
     }
 
     /// The button of whichever speech bubble asks for a tap, or null.
@@ -81,7 +81,8 @@ protected:
             SnapAndTap(Guide().blockGo, "castle");
         }
         for (const int place : ForcedWord) {
-            AwaitThat("the hand on the next letter", [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
+            AwaitThat("the hand on the next letter",
+                      [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
             Player::TapAt(Board().PlaceTile(place)->WorldPosition());
         }
         Picture("tutorial-forced-word");
@@ -89,13 +90,12 @@ protected:
         EXPECT_EQ(Tutorial().CurrentIndex(), 1);
     }
 
-    static void TapCell(int cell) {
-        Player::TapAt(Required(Board().TileOf(cell), "tile").WorldPosition());
-    }
+    static void TapCell(int cell) { Player::TapAt(Required(Board().TileOf(cell), "tile").WorldPosition()); }
 
     static void SendAndAwaitVerdict() {
         Player::Tap(Guide().HudPage->answerClass->mSendBtn);
-        AwaitThat("the verdict on a word", [] { return Guide().HudPage->SelectedList().empty() && !Tutorial().checkingAnswer; });
+        AwaitThat("the verdict on a word",
+                  [] { return Guide().HudPage->SelectedList().empty() && !Tutorial().checkingAnswer; });
         // The arrow to the rival's castle holds the board for a moment.
         Advance(2.5);
     }
@@ -117,17 +117,20 @@ protected:
     /// From the matchmaking page to the first turn of a server game, through its intro bubbles.
     void AwaitServerGame() {
         bool pictured = false;
-        AwaitThat("the practice game", [this, &pictured] {
-            if (!pictured && Guide().MatchMakingTutorial->IsShowing()) {
-                Advance(2);
-                Picture(QString("tutorial-%1-matchmaking").arg(++_pictures, 2, 10, QChar('0')));
-                pictured = true;
-            }
-            if (Button* bubble = TappableBubble())
-                SnapAndTap(bubble, "intro");
-            return Tutorial().gameWithAi && !Tutorial().matchMaking && !Tutorial().GamePaused &&
-                   Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket;
-        }, 90);
+        AwaitThat(
+            "the practice game",
+            [this, &pictured] {
+                if (!pictured && Guide().MatchMakingTutorial->IsShowing()) {
+                    Advance(2);
+                    Picture(QString("tutorial-%1-matchmaking").arg(++_pictures, 2, 10, QChar('0')));
+                    pictured = true;
+                }
+                if (Button* bubble = TappableBubble())
+                    SnapAndTap(bubble, "intro");
+                return Tutorial().gameWithAi && !Tutorial().matchMaking && !Tutorial().GamePaused &&
+                       Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket;
+            },
+            90);
     }
 
     /// Waits for the player's turn, tapping the bubbles and the forced hint that come in between.
@@ -173,7 +176,8 @@ protected:
     }
 
     void ChooseName(const QString& name) {
-        AwaitThat("the name pop-up", [] { return Player::CanTap(Guide().mNamePopUp->registerBtn) || Guide().mNamePopUp->IsShowing(); });
+        AwaitThat("the name pop-up",
+                  [] { return Player::CanTap(Guide().mNamePopUp->registerBtn) || Guide().mNamePopUp->IsShowing(); });
         Player::Type(Guide().mNamePopUp->mInputField, name);
         SnapAndTap(Guide().mNamePopUp->registerBtn, "name");
         AwaitMenu();
@@ -199,4 +203,3 @@ protected:
         ConfirmEndPopUp();
     }
 };
-

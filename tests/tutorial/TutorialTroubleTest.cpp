@@ -12,11 +12,13 @@ TEST_F(TutorialTrouble, APlayerWhoseDataCannotLoadIsOfferedARetryAndNotAnEndless
     settings.showTutorial = true;
     Launch();
     Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
-    AwaitThat("the network dialog", [] { return InTutorial() && ShowsNetworkError(); }, 60);
+    AwaitThat(
+        "the network dialog", [] { return InTutorial() && ShowsNetworkError(); }, 60);
 
     wire.ClearRules();
     Player::TapKey("TITLE_COMMON_RETRY");
-    AwaitThat("the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+    AwaitThat(
+        "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
 }
 
 TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {

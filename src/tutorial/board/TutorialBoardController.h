@@ -8,7 +8,7 @@ namespace Tessaron::Tutorial {
 
 /// The board of the tutorial. Cell texts, selections and hints name server cells, which the board shows as the
 /// first-listed player sees them; the guided steps name places on the screen.
-class TutorialBoardController : public InGame::Controller::BoardBase {
+class TutorialBoardController : public Tessaron::InGame::Controller::BoardBase {
     Q_OBJECT
     QML_ELEMENT
 
