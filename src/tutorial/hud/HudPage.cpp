@@ -9,6 +9,7 @@
 #include "platform/animation/Animate.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
+#include "tutorial/ui/OwnAvatar.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -154,8 +155,7 @@ void HudPage::InitSocket() {
     answerClass->mSendBtn->onClick.Set(this, [this] { SendSocket(); });
     const auto* profile = Service::Profile::ProfileService::Instance();
     myNameTxt->SetText(profile->GetDisplayName());
-    if (const QString avatar = profile->GetAvatarName(); avatar.startsWith("AVATAR_"))
-        myAvatarImg->SetSprite(QString("qrc:/avatars/%1.svg").arg(avatar));
+    myAvatarImg->SetSprite(OwnAvatar(myAvatarImg->Sprite()));
     rivalNameTxt->SetText(Localize(Manager()->CurrentStep() == Steps::step03 ? "TITLE_TUTORIAL_FIRST_RIVAL"
                                                                              : "TITLE_TUTORIAL_SECOND_RIVAL"));
 }

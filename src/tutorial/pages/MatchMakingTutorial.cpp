@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "server/config/SplashKeys.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/ui/OwnAvatar.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
 namespace Tessaron::Tutorial {
@@ -51,11 +52,6 @@ void MatchMakingTutorial::Init() {
     onEndShow = Guard([this] { StartSearch(); });
 }
 
-QString MatchMakingTutorial::OwnAvatar() const {
-    const QString code = ProfileService::Instance()->GetAvatarName();
-    return code.startsWith("AVATAR_") ? QString("qrc:/avatars/%1.svg").arg(code) : mySpr;
-}
-
 void MatchMakingTutorial::Show() {
     _cardsReset.Stop();
     leftPlayer->ResetData();
@@ -77,7 +73,7 @@ void MatchMakingTutorial::Show() {
                                                           Animate::Scale(dividerGo, 1, GrowSeconds);
                                                       }),
                                                       TipsDelay, false);
-    rightPlayer->SetAvatar(OwnAvatar());
+    rightPlayer->SetAvatar(Tutorial::OwnAvatar(mySpr));
 }
 
 void MatchMakingTutorial::StartSearch() {
@@ -85,7 +81,7 @@ void MatchMakingTutorial::StartSearch() {
         return;
     const auto* profile = ProfileService::Instance();
     rightPlayer->SetInfo(profile->GetDisplayName(), TextOf(profile->GetUserLevel()), TextOf(profile->GetCups()),
-                         OwnAvatar());
+                         Tutorial::OwnAvatar(mySpr));
     leftPlayer->StartSearching();
     ShowEmbers(true);
     AudioManager::Instance()->PlayMusic(Music::matchMakingSearch);

@@ -34,7 +34,6 @@ public:
 
 private:
     void StartSearch();
-    QString OwnAvatar() const;
 
     Animation Tweener;
     Animation _grow;

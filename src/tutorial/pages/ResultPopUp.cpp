@@ -9,6 +9,7 @@
 #include "match/result/FlyIn.h"
 #include "server/config/ConfigManager.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/ui/OwnAvatar.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
 namespace Tessaron::Tutorial {
@@ -68,6 +69,7 @@ void ResultPopUp::Init(const QString& buttonText, Action action, bool winner) {
     endGameMsg->SetColor(tone);
     mTitleMsg->SetText(Localize(winner ? "MESSAGE_GAME_WIN" : "MESSAGE_GAME_LOSE"));
     endGameMsg->SetText(message);
+    myAvatarImg->SetSprite(OwnAvatar(myAvatarImg->Sprite()));
     myNameTxt->SetText(ProfileService::Instance()->GetDisplayName());
     rivalNameTxt->SetText(Localize(firstGame ? "TITLE_TUTORIAL_FIRST_RIVAL" : "TITLE_TUTORIAL_SECOND_RIVAL"));
     _showing.EndScope();

@@ -21,6 +21,7 @@ public:
     SCENE_REF_AS(Text, NowCupTxt, nowCupTxt)
     SCENE_REF(Text, winCoinTxt)
     SCENE_REF(Text, winCupTxt)
+    SCENE_REF(Image, myAvatarImg)
     SCENE_REF(Text, myNameTxt)
     SCENE_REF(Text, rivalNameTxt)
     SCENE_REF(Text, endGameMsg)

@@ -8,6 +8,7 @@
 #include "foundation/text/StringHelper.h"
 #include "platform/animation/Animate.h"
 #include "server/config/GameConfigs.h"
+#include "tutorial/ui/OwnAvatar.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
 namespace Tessaron::Tutorial {
@@ -43,6 +44,7 @@ void TutorialMainMenu::Show(Action startAction) {
     });
 
     const auto* profile = Service::Profile::ProfileService::Instance();
+    avatarImg->SetSprite(OwnAvatar(avatarImg->Sprite()));
     nameTxt->SetText(profile->GetDisplayName());
     cupTxt->SetText(Helpers::StringHelper::MoneyFormat(profile->GetTotalCups()));
     coinTxt->SetText(Helpers::StringHelper::MoneyFormat(profile->GetCoins()));

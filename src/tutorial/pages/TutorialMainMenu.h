@@ -18,6 +18,7 @@ public:
     /// Covers the rest of the menu.
     SCENE_REF(Button, blockBtn)
     SCENE_REF(Image, blockImg)
+    SCENE_REF(Image, avatarImg)
     SCENE_REF(Text, nameTxt)
     SCENE_REF(Text, cupTxt)
     SCENE_REF(Text, coinTxt)

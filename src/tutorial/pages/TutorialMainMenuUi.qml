@@ -13,6 +13,7 @@ TutorialMainMenu {
     startBtn: play
     blockBtn: cover
     blockImg: dim
+    avatarImg: avatar.image
     nameTxt: name
     cupTxt: cups.label
     coinTxt: coins.label

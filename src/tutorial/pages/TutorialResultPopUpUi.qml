@@ -18,6 +18,7 @@ TutorialResultPopUp {
     nowCupTxt: cupBalance.label
     winCoinTxt: coinPrize.label
     winCupTxt: cupPrize.label
+    myAvatarImg: ownSide.avatarImage
     myNameTxt: ownName
     rivalNameTxt: rivalName
     endGameMsg: verdict
@@ -28,6 +29,7 @@ TutorialResultPopUp {
         id: side
 
         property alias avatar: portrait.sprite
+        readonly property alias avatarImage: portrait.image
         property alias tone: portrait.tone
         property bool won
         default property alias name: slot.data
@@ -56,6 +58,7 @@ TutorialResultPopUp {
                 spacing: 40
 
                 Side {
+                    id: ownSide
                     won: page.winner
                     avatar: "qrc:/avatars/AVATAR_1.svg"
                     tone: "blue"
