@@ -167,4 +167,13 @@ TEST_F(TutorialScreensTest, TheNoConnectionPageRetriesUntilTheLineIsBack) {
     EXPECT_EQ(Step(), Steps::step01);
 }
 
+TEST_F(TutorialScreensTest, TheNetworkDialogSendsTheLogAndOpensTheSupportChat) {
+    EnterAsNewPlayer();
+    Guide().NetworkError();
+    Advance(1);
+    Player::TapKey("TITLE_COMMON_CONTACT_SUPPORT");
+    AwaitThat("the support chat", [] { return Guide().WebViewPopUp.IsShowing(); });
+    AwaitThat("the support log", [this] { return !server.LastSupportLog().isEmpty(); });
+}
+
 } // namespace
