@@ -6,6 +6,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/text/Localize.h"
+#include "home/cosmetics/EmojiesRefrence.h"
 #include "platform/animation/Animate.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
@@ -144,6 +145,8 @@ void HudPage::ResetData() {
     mTimeOutIcon->Set(0);
     ResetAnswer();
     timerClass->Reset();
+    mEmojie->root->SetActive(false);
+    mPremadeText->root->SetActive(false);
     coinTxt->SetText("0");
 }
 
@@ -211,6 +214,16 @@ void HudPage::UpdateCurrency(int coins) {
 void HudPage::TimeOutPlayer(int count) const {
     if (mTimeOutIcon->Reveal(count) > 0)
         Hub()->PopUpTimeOutHandler->Show(*Manager()->tutorialSteps->LoseTurn, false);
+}
+
+void HudPage::ShowRivalEmoji(const QString& code) const {
+    const auto* catalogue = EmojiesRefrence::Instance();
+    if (code.startsWith("EMOJI_")) {
+        if (const CosmeticRef item = catalogue->GetEmojiItemByName(code))
+            mEmojie->ShowEmoji(*item);
+    } else if (const CosmeticRef item = catalogue->GetChatItemByName(code)) {
+        mPremadeText->ShowPremadeText(*item);
+    }
 }
 
 void HudPage::CheckForTurnOnOffBtn() const {

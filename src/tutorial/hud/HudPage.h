@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/hud/chat/EmojiClass.h"
 #include "match/hud/parts/AnswerLine.h"
 #include "match/hud/parts/TimeOutMarks.h"
 #include "match/hud/parts/TurnTimer.h"
@@ -73,6 +74,9 @@ public:
     SCENE_REF(Text, rivalNameTxt)
     SCENE_REF(Text, coinTxt)
     SCENE_REF(Animator, mCoinAnimator)
+    /// The rival's emoji and premade-text bubbles.
+    SCENE_REF(Tessaron::UI::Hud::EmojiClass, mEmojie)
+    SCENE_REF(Tessaron::UI::Hud::EmojiClass, mPremadeText)
 
     int coinCount = 0;
 
@@ -101,6 +105,8 @@ public:
     void TurnOnOffBlockPage(bool on) const { mBlock->SetActive(on); }
     void UpdateCurrency(int coins);
     void TimeOutPlayer(int count) const;
+    /// An emoji when the code is one, else a premade text. Codes the catalogue does not know are passed over.
+    void ShowRivalEmoji(const QString& code) const;
 
     void CheckForTurnOnOffBtn() const;
     void ResetAnswer() const { answerClass->ResetAnswer(); }

@@ -59,6 +59,8 @@ TutorialHud {
     rivalNameTxt: rivalCard.nameLabel
     coinTxt: coins.label
     mCoinAnimator: coinPop
+    mEmojie: rivalEmoji
+    mPremadeText: rivalPhrase
 
     // Pulses while a bubble talks about it.
     component Presented: Animator {
@@ -166,6 +168,16 @@ TutorialHud {
 
                 CurrencyChip { id: coins; anchors.fill: parent; fontSize: 36; icon: "qrc:/art/coin.svg"; text: "0" }
             }
+        }
+
+        Node {
+            x: header.x
+            y: header.y + header.height + 30
+            z: 4
+            width: header.width
+
+            ChatBubble { id: rivalPhrase; forPhrases: true; tailX: rivalCard.avatarX }
+            ChatBubble { id: rivalEmoji; tailX: rivalCard.avatarX }
         }
 
         Presented {
