@@ -241,6 +241,8 @@ private:
     void EndStep3Intro();
     void ContinueAfterClaim();
     void ContinueAfterGif();
+    /// A resume after a video bubble is under way.
+    bool _resuming = false;
     void PlayOn(const QString& description);
     QString RivalTitle() const;
     void SendGameFinished(const QString& step, bool won) const;

@@ -56,6 +56,7 @@ void SecondGameEvent(const QString& stepName) {
 
 void TutorialManager::StartSocketGame() {
     _game.EndScope();
+    _resuming = false;
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
     BoardController->ObtainedKeys.clear();
@@ -251,10 +252,13 @@ void TutorialManager::ShowClaimTilePopUp() {
 }
 
 void TutorialManager::ContinueAfterClaim() {
-    if (!showingClaim)
+    // The button and the half-minute wait may both come before the resume's reply.
+    if (!showingClaim || _resuming)
         return;
+    _resuming = true;
     Hub()->LoadingPopUp->Show();
     ResumeServerGame([this] {
+        _resuming = false;
         GamePaused = false;
         showingClaim = false;
         Hub()->PopUpGifHandler->Hide();
@@ -287,10 +291,12 @@ void TutorialManager::ShowStep4Gif() {
 }
 
 void TutorialManager::ContinueAfterGif() {
-    if (!Hub()->PopUpGifHandler->IsShowing())
+    if (!Hub()->PopUpGifHandler->IsShowing() || _resuming)
         return;
+    _resuming = true;
     Hub()->LoadingPopUp->Show();
     ResumeServerGame([this] {
+        _resuming = false;
         GamePaused = false;
         BoardController->TurnOnOffCollider(true);
         Hub()->LoadingPopUp->Hide();
