@@ -228,7 +228,7 @@ TutorialHud {
                 anchors.horizontalCenter: parent.horizontalCenter
                 key: "TITLE_GAME_HINT"
                 icon: "qrc:/icons/light-bulb.svg"
-                tone: "saffron"
+                tone: "green"
                 priced: false
                 active: false
 
