@@ -176,4 +176,35 @@ TEST_F(TutorialScreensTest, TheNetworkDialogSendsTheLogAndOpensTheSupportChat) {
     AwaitThat("the support log", [this] { return !server.LastSupportLog().isEmpty(); });
 }
 
+TEST_F(TutorialScreensTest, TheProgressTicksTheStageJustWon) {
+    EnterAsNewPlayer();
+    auto* progress = Guide().TutorialEndGamePopUp;
+    const auto ticked = [](const Tessaron::Tutorial::TutorialTickController* stage) {
+        return stage->tickImg->FillAmount() >= 1;
+    };
+    struct Case {
+        bool skip;
+        int level;
+        const QList<Tessaron::Tutorial::TutorialTickController*>& line;
+        int stage;
+    };
+    for (const Case& test : {Case{true, 0, progress->ticksForSkipStep2, 0},
+                             Case{true, 2, progress->ticksForSkipStep2, 1}, Case{false, 1, progress->ticks, 1}}) {
+        Guide().SplashPage->SetSkipStep2(test.skip);
+        bool next = false;
+        progress->Show(
+            "!", test.level, [&next] { next = true; }, "OK", 50);
+        EXPECT_EQ(progress->panelForSkipStep2->ActiveSelf(), test.skip);
+        EXPECT_FALSE(ticked(test.line.at(test.stage)));
+        AwaitThat("the next button", [progress] { return Player::CanTap(progress->mOkBtn); });
+        EXPECT_TRUE(ticked(test.line.at(test.stage)));
+        for (int stage = 0; stage < test.line.size(); ++stage)
+            EXPECT_EQ(ticked(test.line.at(stage)), stage <= test.stage) << test.level << " " << stage;
+        Player::Tap(progress->mOkBtn);
+        EXPECT_TRUE(next);
+        progress->Hide();
+        Advance(1);
+    }
+}
+
 } // namespace
