@@ -62,4 +62,23 @@ TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
     EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 1U);
 }
 
+TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayersTurn) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    // As when a cell that the rival held turns free.
+    Tutorial().CanShowClaimPopUp = true;
+    PlayServerWord(false);
+    AwaitThat("the claim clip", [] { return Guide().PopUpGifHandler->IsShowing(); }, TurnPatience);
+    EXPECT_EQ(Tutorial().WhosTurn, 0);
+    EXPECT_TRUE(ServerMatch().pausedAt.has_value());
+    EXPECT_TRUE(Tutorial().showingClaim);
+
+    TapBubble();
+    AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
+    EXPECT_FALSE(Tutorial().showingClaim);
+    PlayServerGame(true);
+    // The intro and the clip.
+    EXPECT_EQ(wire.Requests("/pause/game").size(), 2U);
+}
+
 } // namespace
