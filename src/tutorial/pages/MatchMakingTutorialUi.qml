@@ -10,6 +10,8 @@ MatchMakingTutorial {
     anchors.fill: parent
 
     mAnimator: frame
+    // The cards fly out before the page goes.
+    animationTime: 0.45
     leftPlayer: frame.rivalCard
     rightPlayer: frame.ownCard
     mTipsTxt: tip
