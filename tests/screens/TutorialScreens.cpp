@@ -47,11 +47,16 @@ TEST_F(TutorialScreens, TheProgressAndTheServerGames) {
     EnterAsNewPlayer();
     PlayForcedWord();
     std::vector<int> owned(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
+    bool goldenSeen = false;
     while (!Tutorial().endGame) {
         for (const int cell : DevServer::Stage::TutorialWord(0, owned))
             TapCell(cell);
         SendAndAwaitVerdict();
         owned.assign(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
+        if (!goldenSeen && !Tutorial().endGame && Guide().HudPage->goldenTilePopUp->ActiveSelf()) {
+            goldenSeen = true;
+            Picture("tutorial-golden-cells");
+        }
     }
     AwaitThat("the end pop-up", [] { return Player::CanTap(Guide().TutorialEndGamePopUp->mOkBtn); });
     Advance(1);
