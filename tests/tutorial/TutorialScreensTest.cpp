@@ -207,4 +207,31 @@ TEST_F(TutorialScreensTest, TheProgressTicksTheStageJustWon) {
     }
 }
 
+TEST_F(TutorialScreensTest, NothingGoesOutWhileAFilmPlaysAndASecondHintIsShownAgainFromMemory) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    auto& tutorial = Tutorial();
+    const auto sent = [this] { return platform.webSockets.lines.back()->sent.size(); };
+
+    const auto before = sent();
+    Guide().PopUpGifHandler->show = true;
+    tutorial.SendToWebSocket(StompFrame::FETCH_DATA, {.gameId = tutorial.mGameId, .moveIndex = tutorial.moveIndex()});
+    Advance(0.2);
+    EXPECT_EQ(sent(), before);
+    Guide().PopUpGifHandler->show = false;
+    tutorial.SendToWebSocket(StompFrame::FETCH_DATA, {.gameId = tutorial.mGameId, .moveIndex = tutorial.moveIndex()});
+    Advance(0.2);
+    ASSERT_EQ(sent(), before + 1);
+    ASSERT_TRUE(AwaitServerTurn());
+
+    const auto beforeHint = sent();
+    const std::vector<int> hint = Backstage().BestWord(MyId());
+    tutorial.mLastHintMoveIndex = tutorial.moveIndex();
+    tutorial.lastHintList = hint;
+    tutorial.GetHintOnSocket();
+    AwaitThat("the hint again", [&tutorial] { return !tutorial.useHint; });
+    EXPECT_EQ(sent(), beforeHint);
+    EXPECT_EQ(Guide().HudPage->SelectedList(), hint);
+}
+
 } // namespace
