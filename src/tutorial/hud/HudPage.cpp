@@ -303,6 +303,9 @@ void HudPage::SendSocket() {
 }
 
 void HudPage::GetHint() {
+    // The first word is shown letter by letter; a hint would only get in its way.
+    if (InForcedWord())
+        return;
     mHintBtn->SetInteractable(false);
     Manager()->GetHint(false);
     ActionScheduler::Instance()->CallAction(Guard([this] { mHintBtn->SetInteractable(true); }), HintCoolDown, false);
