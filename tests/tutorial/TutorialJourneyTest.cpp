@@ -51,6 +51,7 @@ TEST_F(TutorialJourney, TheSecondLocalGameIsPlayedWhenTheSplashDoesNotSkipIt) {
 TEST_F(TutorialJourney, ACutConnectionIsMendedAndTheGameGoesOn) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());
+    const auto linesBefore = platform.webSockets.lines.size();
     wire.CutSocket();
     Advance(2);
     wire.RestoreSocket();
@@ -58,6 +59,7 @@ TEST_F(TutorialJourney, ACutConnectionIsMendedAndTheGameGoesOn) {
         "the reopened socket",
         [] { return Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket && !Guide().LoadingPopUp->IsShowing(); },
         DefaultPatience);
+    EXPECT_GT(platform.webSockets.lines.size(), linesBefore);
     PlayServerGame(true);
 }
 
