@@ -68,7 +68,8 @@ TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayer
     // As when a cell that the rival held turns free.
     Tutorial().CanShowClaimPopUp = true;
     PlayServerWord(false);
-    AwaitThat("the claim clip", [] { return Guide().PopUpGifHandler->IsShowing(); }, TurnPatience);
+    AwaitThat(
+        "the claim clip", [] { return Guide().PopUpGifHandler->IsShowing(); }, TurnPatience);
     EXPECT_EQ(Tutorial().WhosTurn, 0);
     EXPECT_TRUE(ServerMatch().pausedAt.has_value());
     EXPECT_TRUE(Tutorial().showingClaim);
