@@ -1,5 +1,9 @@
 #include "TutorialTest.h"
 
+#include "home/settings/HintPopUp.h"
+#include "home/tab/HomeHeader.h"
+#include "home/tab/HomePage.h"
+
 namespace {
 
 class TutorialGames : public TutorialTest {
@@ -80,6 +84,20 @@ TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayer
     PlayServerGame(true);
     // The intro and the clip.
     EXPECT_EQ(wire.Requests("/pause/game").size(), 2U);
+}
+
+TEST_F(TutorialGames, APlayerWhoOpensItFromTheRulesStartsAfreshWithoutExperience) {
+    SignIn();
+    Me().xp = 500;
+    LaunchToMenu();
+    platform.preferences.SetInt("TUTORIAL", 1);
+    Player::Tap(Menu().mHome->home->header->mInfoBtn);
+    Player::TapKey("TITLE_INFO_TUTORIAL");
+    AwaitThat(
+        "the brief", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+    EXPECT_EQ(Step(), Steps::step01);
+    EXPECT_EQ(platform.preferences.GetInt("TUTORIAL"), 0);
+    EXPECT_EQ(Me().xp, 0);
 }
 
 } // namespace
