@@ -63,13 +63,7 @@ protected:
 
     void TapBubble() {
         AwaitThat("a bubble's button", [] { return TappableBubble() != nullptr; });
-        SnapAndTap(TappableBubble(), "bubble");
-    }
-
-    /// Saves a picture when TESSARON_PICTURES names a folder, then taps.
-    void SnapAndTap(const Button* button, const QString& name) {
-        Picture(QString("tutorial-%1-%2").arg(++_pictures, 2, 10, QChar('0')).arg(name));
-        Player::Tap(button);
+        Player::Tap(TappableBubble());
     }
 
     /// The brief, both castles, and the forced word that the hand points at.
@@ -78,14 +72,13 @@ protected:
         for (int castle = 0; castle < 2; ++castle) {
             AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().blockGo); });
             Advance(1);
-            SnapAndTap(Guide().blockGo, "castle");
+            Player::Tap(Guide().blockGo);
         }
         for (const int place : ForcedWord) {
             AwaitThat("the hand on the next letter",
                       [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
             Player::TapAt(Board().PlaceTile(place)->WorldPosition());
         }
-        Picture("tutorial-forced-word");
         SendAndAwaitVerdict();
         EXPECT_EQ(Tutorial().CurrentIndex(), 1);
     }
@@ -111,22 +104,16 @@ protected:
             owned.assign(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
         }
         AwaitThat("the end pop-up", [] { return Player::CanTap(Guide().TutorialEndGamePopUp->mOkBtn); });
-        SnapAndTap(Guide().TutorialEndGamePopUp->mOkBtn, "local-end");
+        Player::Tap(Guide().TutorialEndGamePopUp->mOkBtn);
     }
 
     /// From the matchmaking page to the first turn of a server game, through its intro bubbles.
     void AwaitServerGame() {
-        bool pictured = false;
         AwaitThat(
             "the practice game",
-            [this, &pictured] {
-                if (!pictured && Guide().MatchMakingTutorial->IsShowing()) {
-                    Advance(2);
-                    Picture(QString("tutorial-%1-matchmaking").arg(++_pictures, 2, 10, QChar('0')));
-                    pictured = true;
-                }
+            [] {
                 if (Button* bubble = TappableBubble())
-                    SnapAndTap(bubble, "intro");
+                    Player::Tap(bubble);
                 return Tutorial().gameWithAi && !Tutorial().matchMaking && !Tutorial().GamePaused &&
                        Tutorial().CurrentGameMode() == Tessaron::GameMode::Socket;
             },
@@ -135,11 +122,11 @@ protected:
 
     /// Waits for the player's turn, tapping the bubbles and the forced hint that come in between.
     bool AwaitServerTurn(bool pressForcedHint = true) {
-        const auto ready = [this, pressForcedHint] {
+        const auto ready = [pressForcedHint] {
             if (Button* bubble = TappableBubble())
-                SnapAndTap(bubble, "pause");
+                Player::Tap(bubble);
             if (pressForcedHint && Player::CanTap(Guide().mForceHintBtn))
-                SnapAndTap(Guide().mForceHintBtn, "forced-hint");
+                Player::Tap(Guide().mForceHintBtn);
             return Tutorial().endGame ||
                    (Tutorial().WhosTurn == 0 && Tutorial().Synced && !Tutorial().GamePaused && !Tutorial().useHint &&
                     Tutorial().TakesTileTaps() && !Guide().HudPage->mBlock->ActiveSelf());
@@ -148,8 +135,6 @@ protected:
         Step();
         return !Tutorial().endGame;
     }
-
-    int _pictures = 0;
 
     /// One word on the player's turn: the best one, or one that gains as little as possible.
     void PlayServerWord(bool best) {
@@ -168,18 +153,18 @@ protected:
         AwaitThat("the result page", [] { return Player::CanTap(Guide().mResultPopUp->selectNameBtn); });
     }
 
-    void LeaveResultPage() { SnapAndTap(Guide().mResultPopUp->selectNameBtn, "result"); }
+    void LeaveResultPage() { Player::Tap(Guide().mResultPopUp->selectNameBtn); }
 
     void ConfirmEndPopUp() {
         AwaitThat("the end pop-up", [] { return Player::CanTap(Guide().TutorialEndGamePopUp->mOkBtn); });
-        SnapAndTap(Guide().TutorialEndGamePopUp->mOkBtn, "server-end");
+        Player::Tap(Guide().TutorialEndGamePopUp->mOkBtn);
     }
 
     void ChooseName(const QString& name) {
         AwaitThat("the name pop-up",
                   [] { return Player::CanTap(Guide().mNamePopUp->registerBtn) || Guide().mNamePopUp->IsShowing(); });
         Player::Type(Guide().mNamePopUp->mInputField, name);
-        SnapAndTap(Guide().mNamePopUp->registerBtn, "name");
+        Player::Tap(Guide().mNamePopUp->registerBtn);
         AwaitMenu();
     }
 
@@ -194,7 +179,7 @@ protected:
 
     void WinSecondServerGame() {
         AwaitThat("the mock menu", [] { return Player::CanTap(Guide().TutorialMainMenu->startBtn); });
-        SnapAndTap(Guide().TutorialMainMenu->startBtn, "menu");
+        Player::Tap(Guide().TutorialMainMenu->startBtn);
         AwaitServerGame();
         EXPECT_EQ(Step(), Steps::step04);
         PlayServerGame(true);
