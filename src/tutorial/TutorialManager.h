@@ -54,7 +54,7 @@ public:
     /// The wait between two attempts to open the socket of a starting game.
     SCENE_VALUE(double, connectRetrySeconds, 1)
 
-    // 5.101: flow
+    // The flow, from the splash page to the name
 
     Task<> Initialize();
     void StartGame();
@@ -80,7 +80,7 @@ public:
     double passedTime() const { return _passedTime; }
     const GameCore::GameRunDto& CurrentGameData() const { return _currentGameData; }
 
-    // 5.102: local games
+    // The local games (TutorialManagerLocal.cpp)
 
     void MyBasePresentation();
     void RivalBasePresentation();
@@ -99,7 +99,7 @@ public:
     void AnswerAction(const Json& reply);
     void HintAction(const Json& reply);
 
-    // 5.103: server games, from matchmaking to the result
+    // The server games, from matchmaking to the result (TutorialManagerServer.cpp)
 
     void StartSocketGame();
     void StartMatchMaking();
@@ -123,7 +123,7 @@ public:
     void PauseServerGame(Action inReply);
     void ResumeServerGame(Action inReply);
 
-    // 5.107: the match channel (TutorialManagerChannel.cpp)
+    // The match channel of the server games (TutorialManagerChannel.cpp)
 
     void OnReceivedMessageFromWebSocket(const Json& table);
     /// Dropped unless the socket is open and no video bubble shows.
@@ -247,7 +247,7 @@ private:
     QString RivalTitle() const;
     void SendGameFinished(const QString& step, bool won) const;
 
-    // 5.107, TutorialManagerChannel.cpp
+    // The match channel
     void SyncTime(const GameCore::GameRunDto& run);
     int CheckForChangeTurn(const GameCore::GameRunDto& run);
     void FirsInitializePlayers(const GameCore::GameRunDto& run, int newTurn);
@@ -260,7 +260,6 @@ private:
     void CheckSocket();
     Task<> TryToConnectSocketAgain();
     MoveDto Move(std::vector<int> cells = {}, bool ai = false) const;
-    // 5.107 (TB)
     void CallTimeOutWithDelay();
 
 public:
