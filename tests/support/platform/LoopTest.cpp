@@ -46,6 +46,8 @@ void LoopTest::EndLifetimes() {
 void LoopTest::Step(double seconds) {
     FrameLoop::Step(seconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (afterFrame)
+        afterFrame();
 }
 
 void LoopTest::Advance(double seconds) {

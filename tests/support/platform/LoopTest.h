@@ -19,6 +19,8 @@ public:
 
     /// Runs one frame.
     static void Step(double seconds = Frame);
+    /// Runs after each frame; the bench draws and times frames with it.
+    static inline std::function<void()> afterFrame;
     /// Runs frames until so many seconds have passed.
     static void Advance(double seconds);
     /// Runs frames until the condition holds; false when it still does not after `patience` seconds.
