@@ -72,7 +72,9 @@ void Render() {
 /// Draws every frame that the test runs and times it, from the start of the frame's logic to the finished picture.
 class FrameClock {
 public:
+    /// Paints the whole window once first, so that the first frame timed is not the first picture.
     FrameClock() {
+        Render();
         FrameLoop::OnFrameStart().Add(&_scope, [this] { _began = steady_clock::now(); });
         LoopTest::afterFrame = [this] {
             Render();
@@ -124,23 +126,49 @@ protected:
     }
 };
 
+TEST_F(Bench, MemoryOverMatches) {
+    const int matches = quick ? 20 : 100;
+    constexpr int MatchesPerLoad = 5;
+    constexpr int Baseline = 10;
+    LaunchWithoutPrompts();
+    double first = 0;
+    for (int match = 1; match <= matches; ++match) {
+        PlayOneMatch();
+        Draw();
+        if (match % MatchesPerLoad == 0) {
+            Scenes::Get().Reload();
+            AwaitMenu();
+        }
+        if (match == Baseline)
+            first = ResidentMiB();
+    }
+    const double last = ResidentMiB();
+    const double growth = last / first - 1;
+    Report(QString("memory after %1 matches and %2 scene loads").arg(matches).arg(matches / MatchesPerLoad),
+           QString("%1 MiB against %2 MiB, %3%4 %")
+               .arg(last, 0, 'f', 1)
+               .arg(first, 0, 'f', 1)
+               .arg(growth >= 0 ? "+" : "")
+               .arg(growth * 100, 0, 'f', 1),
+           "≤ +5 % against after 10", growth <= MostGrowth,
+           "resident memory of this process after the heap is trimmed, after match 10 and after the last; a "
+           "match is won by taps, and the main scene is loaded again after every fifth");
+}
+
 TEST_F(Bench, MatchFrames) {
     LaunchWithoutPrompts();
-    FrameClock clock;
     std::vector<double> turns;
     std::vector<double> results;
-    const auto keep = [&](std::vector<double>& into) {
-        const auto lengths = clock.Take();
-        into.insert(into.end(), lengths.begin(), lengths.end());
-    };
     for (int match = 0; match < (quick ? 1 : 3); ++match) {
         Me().energy.unlimitedUntil = platform.clock.Now().toMSecsSinceEpoch() + Day;
         StartMatch();
-        clock.Take();
+        FrameClock clock;
         WinMatch();
-        keep(turns);
+        const auto played = clock.Take();
+        turns.insert(turns.end(), played.begin(), played.end());
         LeaveResult();
-        keep(results);
+        const auto shown = clock.Take();
+        results.insert(results.end(), shown.begin(), shown.end());
     }
     const double p99 = Percentile(turns, 0.99);
     Report("frame in a match, 99th percentile",
@@ -199,35 +227,6 @@ TEST_F(Bench, TapToPicture) {
                                                     : QString("frame %1 after the tap").arg(frames);
     Report("tap on a tile to its changed picture", measured, "the next frame", frames == 1,
            "the pixels of the tile are compared before the tap and after each frame that follows it");
-}
-
-TEST_F(Bench, MemoryOverMatches) {
-    const int matches = quick ? 20 : 100;
-    constexpr int MatchesPerLoad = 5;
-    constexpr int Baseline = 10;
-    LaunchWithoutPrompts();
-    double first = 0;
-    for (int match = 1; match <= matches; ++match) {
-        PlayOneMatch();
-        Draw();
-        if (match % MatchesPerLoad == 0) {
-            Scenes::Get().Reload();
-            AwaitMenu();
-        }
-        if (match == Baseline)
-            first = ResidentMiB();
-    }
-    const double last = ResidentMiB();
-    const double growth = last / first - 1;
-    Report(QString("memory after %1 matches and %2 scene loads").arg(matches).arg(matches / MatchesPerLoad),
-           QString("%1 MiB against %2 MiB, %3%4 %")
-               .arg(last, 0, 'f', 1)
-               .arg(first, 0, 'f', 1)
-               .arg(growth >= 0 ? "+" : "")
-               .arg(growth * 100, 0, 'f', 1),
-           "≤ +5 % against after 10", growth <= MostGrowth,
-           "resident memory of this process after the heap is trimmed, after match 10 and after the last; a "
-           "match is won by taps, and the main scene is loaded again after every fifth");
 }
 
 } // namespace
