@@ -3,6 +3,7 @@
 #include "accounts/pages/PhoneNumberPopUp.h"
 #include "accounts/pages/RenamePopUp.h"
 #include "accounts/pages/WarningPopUp.h"
+#include "screens/LongData.h"
 #include "support/game/GameTest.h"
 
 using namespace Tessaron::UI;
@@ -11,7 +12,7 @@ namespace {
 
 constexpr auto Phone = "09120000001";
 
-class AccountScreens : public GameTest {
+class AccountScreens : public LongData::Tour<GameTest> {
 protected:
     void Look(const QString& name, const QString& key) {
         Advance(1);
@@ -49,7 +50,7 @@ TEST_F(AccountScreens, FromTheProfile) {
 
     Hub().RenamePopUp->Show();
     Look("rename-free", "MESSAGE_ACCOUNT_FIRST_RENAME_FREE");
-    Player::Type(Hub().RenamePopUp->mNameInputField, "سارا");
+    Player::Type(Hub().RenamePopUp->mNameInputField, "شهرزادبانو");
     Player::Tap(Hub().RenamePopUp->mChangeFreeBtn);
     Advance(1);
     Hub().RenamePopUp->Show();

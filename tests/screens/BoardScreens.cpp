@@ -3,13 +3,15 @@
 #include "match/hud/VideoPopUp.h"
 #include "match/words/CoolWordPopUp.h"
 #include "match/words/HistoryPopUp.h"
+#include "screens/LongData.h"
 #include "support/game/BoardTest.h"
 
 namespace {
 
-class BoardScreens : public BoardTest {
+class BoardScreens : public LongData::Tour<BoardTest> {
 protected:
     void SetUp() override {
+        SignIn();
         const QString latin = "ABCDEFGHIJKLMNPQR";
         const QString persian = "جشدفگزمبنراتسهکیو";
         QString drawing = Midgame;

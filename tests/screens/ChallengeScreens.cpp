@@ -1,8 +1,9 @@
+#include "screens/LongData.h"
 #include "support/game/ChallengeGameTest.h"
 
 namespace {
 
-class ChallengeScreens : public ChallengeGameTest {
+class ChallengeScreens : public LongData::Tour<ChallengeGameTest> {
 protected:
     void PictureOf(const QString& popUp, const QString& name) {
         auto& page = OpenPopUp(popUp);

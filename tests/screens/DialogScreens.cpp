@@ -1,8 +1,9 @@
+#include "screens/LongData.h"
 #include "support/game/GameTest.h"
 
 namespace {
 
-using DialogScreens = GameTest;
+using DialogScreens = LongData::Tour<GameTest>;
 
 TEST_F(DialogScreens, DialogsAndMessages) {
     LaunchEmpty();

@@ -1,5 +1,6 @@
 #include "home/menu/MainMenuPage.h"
 #include "home/tab/HomePage.h"
+#include "screens/LongData.h"
 #include "social/friends/FriendsItemController.h"
 #include "social/friends/FriendsPage.h"
 #include "support/game/MatchGameTest.h"
@@ -9,7 +10,7 @@ using namespace Tessaron::UI;
 
 namespace {
 
-using FriendsScreens = MatchGameTest;
+using FriendsScreens = LongData::Tour<MatchGameTest>;
 
 TEST_F(FriendsScreens, ListsNoticesAndTheWaitingPage) {
     LaunchToMenu();
@@ -18,7 +19,7 @@ TEST_F(FriendsScreens, ListsNoticesAndTheWaitingPage) {
     EXPECT_TRUE(SeesKey("MESSAGE_FRIENDS_YOU_DONT_HAVE_ANY_FRIEND"));
     Picture("friends-empty");
 
-    auto sara = Backstage().AddPlayer("شهرزادبانو");
+    auto sara = Backstage().AddPlayer(LongData::LatinName);
     Backstage().MakeFriends(MyId(), sara.Id());
     const auto inhabitants = Backstage().InhabitantIds();
     for (const int id : std::span(inhabitants).first(8))
@@ -36,7 +37,7 @@ TEST_F(FriendsScreens, ListsNoticesAndTheWaitingPage) {
     Picture("friends-waiting");
     PressBack();
 
-    Backstage().AddPlayer("آرش").RequestFriendship(MyId());
+    Backstage().AddPlayer("کیخسرودانا").RequestFriendship(MyId());
     AwaitThat("the notice", [] { return Hub().FriendlyRequestPopUp.IsShowing(); });
     Tap(FriendsPage::Instance()->mMyRequests->btn);
     Advance(2);

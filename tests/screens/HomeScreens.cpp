@@ -1,6 +1,7 @@
 #include "devserver/stage/Stage.h"
 #include "home/news/NewsPopUp.h"
 #include "home/tab/HomePage.h"
+#include "screens/LongData.h"
 #include "shop/rewards/LevelUpPopUp.h"
 #include "social/friends/FriendsService.h"
 #include "social/road/LeaguePage.h"
@@ -9,7 +10,7 @@
 using DevServer::EventType;
 using Tessaron::UI::HomePage;
 
-class HomeScreens : public GameTest {};
+class HomeScreens : public LongData::Tour<GameTest> {};
 
 TEST_F(HomeScreens, NewPlayer) {
     LaunchToMenu();
@@ -18,9 +19,7 @@ TEST_F(HomeScreens, NewPlayer) {
 
 TEST_F(HomeScreens, SeasonedPlayerAndTrophyRoad) {
     SignIn();
-    Me().name = "شهرزاد قصه‌گو";
     Me().avatar = "AVATAR_5";
-    Me().coins = 12450;
     Me().xp = 520;
     Me().totalCups = 150;
     Me().claims.roadPrizes = {1, 2};
@@ -31,7 +30,7 @@ TEST_F(HomeScreens, SeasonedPlayerAndTrophyRoad) {
     Picture("home-prize-waiting");
 
     auto& neighbour = Tessaron::Server::FriendsService::Instance()->friendsInLeaguePage[2];
-    neighbour.display_name = "سهراب";
+    neighbour.display_name = "شهرزادبانو";
     neighbour.avatarName = "AVATAR_3";
     neighbour.totalCups = 100;
     Player::Tap(HomePage::Instance()->mleagueBtn);

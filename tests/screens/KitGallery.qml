@@ -17,7 +17,7 @@ Node {
             id: header
             title.text: "جعبه‌ابزار"
 
-            CurrencyChip { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; text: "12,450"; canAdd: true }
+            CurrencyChip { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; text: "1,234,567"; canAdd: true }
         }
 
         CentredColumn {
@@ -55,7 +55,7 @@ Node {
                 height: 450
 
                 Repeater {
-                    model: ["مهتاب", "Arash_77", "سهراب"]
+                    model: ["شهرزادبانو", "Maximilian", "کیخسرودانا"]
 
                     ListRow {
                         id: row
@@ -64,7 +64,7 @@ Node {
                         required property string modelData
 
                         tone: index === 1 ? "own" : ""
-                        trailing: CurrencyChip { icon: "qrc:/art/cup.svg"; text: 940 - 85 * row.index }
+                        trailing: CurrencyChip { icon: "qrc:/art/cup.svg"; text: (123456 - 8519 * row.index).toLocaleString(Qt.locale("en_US"), "f", 0) }
 
                         LevelStar { text: 12 - row.index }
                         AvatarFrame { size: 130; sprite: `qrc:/avatars/AVATAR_${row.index + 1}.svg` }

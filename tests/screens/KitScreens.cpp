@@ -1,11 +1,12 @@
 #include "foundation/effects/EffectManager.h"
 #include "foundation/effects/ParticleManager.h"
 #include "platform/scene/Stage.h"
+#include "screens/LongData.h"
 #include "support/game/GameTest.h"
 
 namespace {
 
-using KitScreens = GameTest;
+using KitScreens = LongData::Tour<GameTest>;
 
 TEST_F(KitScreens, Gallery) {
     LaunchEmpty();

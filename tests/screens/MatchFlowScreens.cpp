@@ -3,12 +3,13 @@
 #include "match/hud/HudPage.h"
 #include "match/matchmaking/MatchMakingPopUp.h"
 #include "match/result/ResultPopUp.h"
+#include "screens/LongData.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
 namespace {
 
-using MatchFlowScreens = MatchGameTest;
+using MatchFlowScreens = LongData::Tour<MatchGameTest>;
 
 TEST_F(MatchFlowScreens, FromSearchToVictory) {
     SignIn();

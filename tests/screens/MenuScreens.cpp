@@ -1,11 +1,12 @@
 #include "home/settings/HintPopUp.h"
+#include "screens/LongData.h"
 #include "support/game/GameTest.h"
 
 using namespace Player;
 
 namespace {
 
-class MenuScreens : public GameTest {
+class MenuScreens : public LongData::Tour<GameTest> {
 protected:
     void Tour(PageManager* page, const QString& key, const QString& name) {
         page->Show();

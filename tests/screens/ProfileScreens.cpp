@@ -4,6 +4,7 @@
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/medals/AchievmentRecievedAnimate.h"
 #include "home/medals/HonorItemController.h"
+#include "screens/LongData.h"
 #include "shop/rewards/LevelUpPopUp.h"
 #include "support/game/Collection.h"
 #include "support/game/GameTest.h"
@@ -14,14 +15,11 @@ using namespace Tessaron::UI;
 using Collection::Cell;
 using Collection::Page;
 
-class ProfileScreens : public GameTest {
+class ProfileScreens : public LongData::Tour<GameTest> {
 protected:
     void SetUp() override {
         SignIn();
-        Me().name = "شهرزاد قصه‌گو";
         Me().xp = 140;
-        Me().cups = 86;
-        Me().totalCups = 1240;
         Me().stats = {.wins = 3, .losses = 2, .streak = 2, .bestStreak = 2};
         Me().awards = {{"AWARD_LEAGUE_1", 2}, {"AWARD_CHALLENGE", 1}};
         LaunchToMenu();
@@ -81,9 +79,13 @@ TEST_F(ProfileScreens, Card) {
     Player::Tap(Player::Seen<Items::AwardItemController>().at(1)->btn);
     Shoot("card-awards");
 
-    card.ShowByData(
-        {.id = 1001, .avatarName = "AVATAR_9", .cups = 320, .totalCups = 4810, .xp = 2600, .display_name = "سهراب"},
-        "Leaderboard");
+    card.ShowByData({.id = 1001,
+                     .avatarName = "AVATAR_9",
+                     .cups = 320,
+                     .totalCups = 4810,
+                     .xp = 2600,
+                     .display_name = LongData::LatinName},
+                    "Leaderboard");
     Shoot("card-statistics");
     Player::Tap(card.honorsTab->btn);
     Shoot("card-other-medals");

@@ -1,4 +1,5 @@
 #include "devserver/stage/Stage.h"
+#include "screens/LongData.h"
 #include "social/rankings/LeaderboardPage.h"
 #include "support/game/GameTest.h"
 
@@ -6,15 +7,9 @@ namespace {
 
 using namespace Tessaron::UI;
 
-class RankingsScreens : public GameTest {
+class RankingsScreens : public LongData::Tour<GameTest> {
 protected:
-    void SetUp() override {
-        SignIn();
-        Me().name = "شهرزاد قصه‌گو";
-        Me().xp = 140;
-        Me().cups = 86;
-        Me().totalCups = 1240;
-    }
+    void SetUp() override { SignIn(); }
 
     void Shoot(const QString& name) {
         Advance(1.2);

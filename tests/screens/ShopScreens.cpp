@@ -1,11 +1,13 @@
+#include "screens/LongData.h"
 #include "shop/energy/EnergyPopUp.h"
 #include "shop/rewards/FreeCoinPopUp.h"
 #include "shop/tab/ShopPage.h"
 #include "support/game/ShopTest.h"
 
-class ShopScreens : public ShopTest {};
+class ShopScreens : public LongData::Tour<ShopTest> {};
 
 TEST_F(ShopScreens, Tab) {
+    SignIn();
     wire.Once("tag=shop-coin-packages").Reply(503);
     wire.Once("/offer").Hang();
     LaunchToMenu();
