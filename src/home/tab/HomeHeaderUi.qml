@@ -24,8 +24,8 @@ HomeHeader {
         sizing: ImageWidget.Stretch
     }
 
-    CurrencyChip { id: coins; x: 32; y: 47; width: 330; canAdd: true }
-    Item { id: meter; x: 390; width: 400; height: 170 }
+    CurrencyChip { id: coins; x: 32; y: 47; width: 352; canAdd: true }
+    Item { id: meter; x: 408; width: 380; height: 170 }
     IconButton { id: info; x: 804; y: 24; size: 104; glyph: "help" }
     IconButton { id: settings; x: 930; y: 24; size: 104; glyph: "settings" }
 

@@ -39,7 +39,8 @@ Node {
 
     Label {
         id: amount
-        anchors { fill: parent; topMargin: 6; leftMargin: picture.width; rightMargin: root.canAdd ? root.height + 4 : 22 }
+        // Up to the coin and the plus, so that seven digits keep their size.
+        anchors { fill: parent; topMargin: 6; leftMargin: picture.x + picture.width + 2; rightMargin: root.canAdd ? root.height - 2 : 22 }
         font: TextWidget.Black
         fontSize: root.height * 0.54
     }

@@ -39,7 +39,8 @@ Node {
 
     Heading {
         id: caption
-        anchors.fill: parent
+        // Clear of the rounded ends, where a long count would touch the rim.
+        anchors { fill: parent; leftMargin: root.height / 3; rightMargin: root.height / 3 }
         fontSize: Math.max(26, root.height * 0.58)
         outlineWidth: 4
         shadow: 0
