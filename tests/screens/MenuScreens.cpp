@@ -31,6 +31,7 @@ TEST_F(MenuScreens, SplashAndFooter) {
 }
 
 TEST_F(MenuScreens, SettingsAndNotices) {
+    SignIn();
     LaunchToMenu();
     Tour(Hub().mSettingPopUp.base, "TITLE_SETTINGS_MUSIC", "menu-settings");
     Tour(Hub().RateUsPopUp.base, "MESSAGE_RATE_US", "menu-rate-us");
@@ -48,6 +49,7 @@ TEST_F(MenuScreens, SettingsAndNotices) {
 
 TEST_F(MenuScreens, OutsideIran) {
     platform.device.timeZoneId = "Europe/Berlin";
+    SignIn();
     LaunchToMenu();
     Tour(Hub().mSettingPopUp.base, "TITLE_SETTINGS_MUSIC", "menu-settings-abroad");
 }

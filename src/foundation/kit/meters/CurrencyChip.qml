@@ -15,7 +15,7 @@ Node {
     readonly property alias background: ground
     readonly property alias button: tap
 
-    implicitWidth: canAdd ? 300 : 240
+    implicitWidth: canAdd ? 352 : 240
     implicitHeight: 76
     scale: tap.pressed ? 0.95 : 1
 
