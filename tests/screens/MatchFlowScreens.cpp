@@ -32,6 +32,7 @@ TEST_F(MatchFlowScreens, FromSearchToVictory) {
 }
 
 TEST_F(MatchFlowScreens, GivingUp) {
+    SignIn();
     LaunchToMenu();
     StartMatchAs(DevServer::Side::Blue);
     Player::PressBack();
