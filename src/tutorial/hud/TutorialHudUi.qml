@@ -155,8 +155,9 @@ TutorialHud {
             height: ownCard.height
             active: false
 
-            PlayerCard { id: rivalCard; rival: true; avatar.sprite: "qrc:/avatars/AVATAR_17.svg" }
-            PlayerCard { id: ownCard; anchors.right: parent.right; avatar.sprite: "qrc:/avatars/AVATAR_1.svg" }
+            // The tutorial's games count for no level.
+            PlayerCard { id: rivalCard; rival: true; avatar.sprite: "qrc:/avatars/AVATAR_17.svg"; levelStar.active: false }
+            PlayerCard { id: ownCard; anchors.right: parent.right; avatar.sprite: "qrc:/avatars/AVATAR_1.svg"; levelStar.active: false }
 
             Animator {
                 id: coinPop

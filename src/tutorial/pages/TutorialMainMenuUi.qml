@@ -72,14 +72,15 @@ TutorialMainMenu {
             height: 220
             tone: "well"
 
-            RightToLeftRow {
+            // In the real footer's order, which the pager fixes: it is not mirrored.
+            Row {
                 anchors.centerIn: parent
                 spacing: 10
 
                 Tab { id: shopTab; sprite: "qrc:/art/shop.svg"; key: "TITLE_MENU_SHOP" }
                 Tab { sprite: "qrc:/art/profile.svg"; key: "TITLE_MENU_PROFILE" }
-                Tab { sprite: "qrc:/icons/house.svg"; key: "TITLE_MENU_HOME" }
-                Tab { id: rankTab; sprite: "qrc:/icons/trophy.svg"; key: "TITLE_MENU_LEADERBOARD" }
+                Tab { sprite: "qrc:/art/board/castle-blue.svg"; key: "TITLE_MENU_HOME" }
+                Tab { id: rankTab; sprite: "qrc:/art/podium.svg"; key: "TITLE_MENU_LEADERBOARD" }
                 Tab { sprite: "qrc:/art/friends.svg"; key: "TITLE_MENU_FRIENDS" }
             }
         }

@@ -9,6 +9,7 @@ Node {
 
     property bool rival: false
     readonly property alias avatar: portrait.image
+    readonly property alias levelStar: level
     readonly property alias levelLabel: level.label
     readonly property alias nameLabel: name
     readonly property alias timeOuts: marks
