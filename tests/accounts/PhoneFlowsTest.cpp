@@ -135,7 +135,9 @@ protected:
 
     static PhoneNumberPopUp* NumberPage() { return Hub().PhoneNumberPopUp.get(); }
     static CodePopUp* CodePage() { return Hub().CodePopUp.get(); }
-    static bool IsOnProfileTab() { return IsOpen(&Menu()) && Menu().lastSelectedCat == Menu().mProfile; }
+    static bool IsOnTab(const MainMenuPage::CategoryClass* tab) {
+        return IsOpen(&Menu()) && Menu().lastSelectedCat == tab;
+    }
 };
 
 TEST_F(FromTheProfile, AConfirmedNumberIsRegistered) {
@@ -150,7 +152,7 @@ TEST_F(FromTheProfile, AConfirmedNumberIsRegistered) {
     Enter(CodePage(), LastCode() == "0000" ? "1111" : "0000");
     Enter(CodePage(), LastCode());
 
-    EXPECT_TRUE(IsOnProfileTab());
+    EXPECT_TRUE(IsOnTab(Menu().mHome));
     EXPECT_EQ(ProfileService::Instance()->GetPhoneNumber(), Phone);
     EXPECT_EQ(platform.analytics.Named("Submit_PhoneNumber"),
               std::vector<TextMap>({{{"Success", "False"}}, {{"Success", "True"}}}));
@@ -170,9 +172,13 @@ TEST_F(FromTheProfile, ANumberOfAnotherAccountMovesTheDeviceThere) {
 }
 
 TEST_F(FromTheProfile, BackLeavesTheFlowWhileTheLockRuns) {
+    GoBack();
+    EXPECT_TRUE(IsOnTab(Menu().mProfile));
+
+    NumberPage()->Show();
     Enter(NumberPage(), Phone);
     GoBack();
-    EXPECT_TRUE(IsOnProfileTab());
+    EXPECT_TRUE(IsOnTab(Menu().mHome));
 
     Advance(121);
     EXPECT_FALSE(NumberPage()->IsShowing());

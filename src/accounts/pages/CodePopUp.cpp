@@ -47,7 +47,7 @@ Task<> CodePopUp::RegisterPhoneNumber(QString number, QString code) {
         co_await UserRegistrationService::Instance()->VerifyPhoneNumber(number, code);
         co_await ProfileService::Instance()->ReloadCurrentUserData();
         Report(true);
-        LeaveForProfile();
+        LeaveForMenu(false);
     } catch (const std::exception& error) {
         Log::Error("The code entered for registration is incorrect , {Error}", error);
         FailedAction();

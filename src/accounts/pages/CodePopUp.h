@@ -26,7 +26,7 @@ private:
     void FailedAction() const;
 
     void BackToPhoneNumber() override;
-    void LeaveFlow() override { LeaveForProfile(); }
+    void LeaveFlow() override { LeaveForMenu(false); }
 };
 
 } // namespace Tessaron::UI

@@ -11,7 +11,7 @@ class PhoneNumberPopUp : public Tessaron::UI::NumberEntryPage {
 
 private:
     Task<> RequestCode(QString number) override;
-    void GoBack() override { LeaveForProfile(); }
+    void GoBack() override { LeaveForMenu(true); }
 };
 
 } // namespace Tessaron::UI

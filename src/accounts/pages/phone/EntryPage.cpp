@@ -62,11 +62,11 @@ void EntryPage::LeaveForStart() {
     LeaveFor([] { CreateOrRestoreUserPopUp::Instance()->Show(); });
 }
 
-void EntryPage::LeaveForProfile() {
-    LeaveFor([] {
+void EntryPage::LeaveForMenu(bool onProfileTab) {
+    LeaveFor([onProfileTab] {
         MainMenuPage* menu = UIManager::Instance()->mainMenuPage.get();
         menu->Show();
-        menu->ShowProfile(true);
+        menu->ShowProfile(onProfileTab);
     });
 }
 

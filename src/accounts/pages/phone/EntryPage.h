@@ -33,7 +33,8 @@ protected:
     /// Hides this page, and opens the next one halfway through the animation.
     void LeaveFor(Action showNext);
     void LeaveForStart();
-    void LeaveForProfile();
+    /// The main menu opens on the home tab, or on the profile tab when asked.
+    void LeaveForMenu(bool onProfileTab);
 
 private:
     static Task<> Covered(Task<> request);
