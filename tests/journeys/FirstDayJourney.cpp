@@ -111,6 +111,7 @@ TEST_F(FirstDay, ANamedAndRegisteredAccountMovesToASecondDevice) {
     Enter(Hub().PhoneNumberPopUp.get(), Phone);
     Enter(Hub().CodePopUp.get(), LastCode());
     Advance(1);
+    OpenTab(Menu().mProfile);
     EXPECT_TRUE(Sees(Name, Hub().ProfilePage));
     EXPECT_TRUE(Sees(Phone, Hub().ProfilePage));
 
