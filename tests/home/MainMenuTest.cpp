@@ -1,6 +1,7 @@
 #include "foundation/ui/BackManager.h"
 #include "home/tab/HomePage.h"
 #include "platform/widgets/ScrollView.h"
+#include "shop/rewards/FreeCoinPopUp.h"
 #include "support/game/GameTest.h"
 
 #include <QQmlEngine>
@@ -123,6 +124,21 @@ TEST_F(MainMenu, ComingBackAtOnceShowsTheHomeTab) {
     Advance(0.3);
     Menu().ShowHomePage();
     ExpectOn(2, Menu().mHome);
+}
+
+TEST_F(MainMenu, APageThatOpensWhileThePagerGoesHomeKeepsItsWayBack) {
+    LaunchToMenu();
+    OpenTab(Menu().mProfile);
+    PressBack();
+    Tap(Menu().mHome->home->mGiftBtn);
+    Advance(2);
+    ASSERT_TRUE(Hub().FreeCoinPopUp.IsShowing());
+
+    PressBack();
+    Advance(2);
+    EXPECT_FALSE(Hub().FreeCoinPopUp.IsShowing());
+    ExpectOn(2, Menu().mHome);
+    EXPECT_FALSE(Hub().popUp->IsShowing()) << "back asked to leave the app";
 }
 
 TEST_F(MainMenu, OutsideIranThereAreThreeTabs) {

@@ -17,7 +17,14 @@ using Server::Analytics;
 
 namespace {
 
+/// The pager can come to rest after another page has taken the menu's place, and that page keeps its way back.
+bool MenuOwnsBack() {
+    return MainMenuPage::Instance()->IsOpen();
+}
+
 void LeadBackToHome() {
+    if (!MenuOwnsBack())
+        return;
     BackManager::Instance()->RemoveAllBacks();
     BackManager::Instance()->AddBack([] { MainMenuPage::Instance()->ShowForceHomePage(); });
 }
@@ -63,7 +70,8 @@ void HomeCategory::Select() {
     MenuCategory::Select();
     Log::Information("HomeClass Page");
     home->UpdateData();
-    BackManager::Instance()->RemoveAllBacks();
+    if (MenuOwnsBack())
+        BackManager::Instance()->RemoveAllBacks();
 }
 
 QVector3D HomeCategory::GetAchievmentBtnPos() const {
