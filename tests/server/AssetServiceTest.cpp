@@ -18,6 +18,9 @@ TEST_F(Assets, EnergyIsAlwaysFetchedAndAbsentAfterAFailure) {
 
     wire.Once("/by-name/energy").Reply(500);
     EXPECT_FALSE(Await(assets.GetUserEnergy(userId)));
+    wire.Once("/by-name/energy").Edit([](Json& config) { config.Remove("id"); });
+    EXPECT_FALSE(Await(assets.GetUserEnergy(userId)));
+    EXPECT_EQ(wire.Count(QString("/users/%1/assets/").arg(userId)), 0) << "no request for the energy of no asset";
 
     Await(assets.GetUserEnergy(userId));
     const int full = assets.EnergyConfig.value().maxValue;
@@ -29,8 +32,8 @@ TEST_F(Assets, EnergyIsAlwaysFetchedAndAbsentAfterAFailure) {
     wire.GoOffline();
     Await(assets.GetUserEnergy(userId));
     EXPECT_FALSE(assets.UserEnergy);
-    EXPECT_EQ(announced, std::vector({-1, full, full, -1}));
-    EXPECT_EQ(wire.Count("/by-name/energy"), 2);
+    EXPECT_EQ(announced, std::vector({-1, -1, full, full, -1}));
+    EXPECT_EQ(wire.Count("/by-name/energy"), 3);
 }
 
 TEST_F(Assets, ListsOwnedItemsAndAwardsByType) {

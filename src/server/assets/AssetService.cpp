@@ -11,6 +11,11 @@ Task<std::optional<AssetConfig>> AssetService::GetEnergyConfig() {
         co_return EnergyConfig;
     try {
         EnergyConfig = co_await _assetClient.GetAssetConfig("energy");
+        // Kept while the app runs, it would send every later request for the energy to no asset.
+        if (EnergyConfig && EnergyConfig->id <= 0) {
+            EnergyConfig.reset();
+            Log::Error("The energy configuration names no asset");
+        }
     } catch (const std::exception& error) {
         Log::Error("Cant GetEnergyConfig : {Error} ", error);
     }
