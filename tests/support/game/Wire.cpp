@@ -54,6 +54,11 @@ Wire::Rule& Wire::Rule::Edit(std::function<void(Json&)> edit) {
     return *this;
 }
 
+Wire::Rule& Wire::Rule::Spoil(std::function<void(Response&)> spoil) {
+    _spoil = std::move(spoil);
+    return *this;
+}
+
 Wire::Wire(FakePlatform& platform, DevServer::Server& server) : _platform(platform), _server(server) {
     platform.http.handler = [this](Request request) { return Carry(std::move(request)); };
     platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) { Connect(line); };
@@ -140,7 +145,7 @@ std::vector<Json> Wire::ReceivedMessages(const QString& type) const {
 Task<Wire::Response> Wire::Carry(Request request) {
     if (_isOffline)
         co_return Response::NoReply();
-    const Rule rule = TakeRule(request.url);
+    const Rule rule = TakeRule(request);
     if (rule._hangs)
         co_return co_await FakeHttp::Silence();
     if (rule._delay > 0)
@@ -153,14 +158,14 @@ Task<Wire::Response> Wire::Carry(Request request) {
     co_return _isOffline ? Response::NoReply() : response;
 }
 
-Wire::Rule Wire::TakeRule(const QString& url) {
+Wire::Rule Wire::TakeRule(const Request& request) {
     for (Rule& rule : _rules) {
-        if (rule._usesLeft > 0 && url.contains(rule._route)) {
+        if (rule._usesLeft > 0 && request.url.contains(rule._route)) {
             --rule._usesLeft;
             return rule;
         }
     }
-    return {};
+    return chance ? chance(request) : Rule();
 }
 
 Wire::Response Wire::Serve(const Request& request) {
@@ -193,6 +198,13 @@ void Wire::Connect(const std::shared_ptr<FakeLine>& line) {
         .close = [line] { line->Close(); },
     });
     line->onReceived = _scope.Guard([socket](const QString& text) { socket->Receive(text); });
+}
+
+QStringList Wire::MatchKeys() const {
+    QStringList keys;
+    for (const auto& [match, key] : _matchKeys)
+        keys << key;
+    return keys;
 }
 
 std::vector<Json> Wire::MessagesIn(const QStringList& frames, const QString& type) const {

@@ -44,6 +44,7 @@ public:
         /// Cuts the body in half.
         Rule& Garble();
         Rule& Edit(std::function<void(Json& body)> edit);
+        Rule& Spoil(std::function<void(Response& response)> spoil);
 
     private:
         friend class Wire;
@@ -64,6 +65,8 @@ public:
     Rule& Times(int count, const QString& route);
     Rule& Always(const QString& route);
     void ClearRules() { _rules.clear(); }
+    /// Asked for the rule of each request that no other rule matches; none is the ordinary way.
+    std::function<Rule(const Request&)> chance;
 
     /// No request gets through, and the socket is cut.
     void GoOffline();
@@ -86,10 +89,12 @@ public:
     /// The match messages in those frames, deciphered; with a type, only those of that type.
     std::vector<Json> SentMessages(const QString& type = {}) const;
     std::vector<Json> ReceivedMessages(const QString& type = {}) const;
+    /// The key of every match that the server has described.
+    QStringList MatchKeys() const;
 
 private:
     Task<Response> Carry(Request request);
-    Rule TakeRule(const QString& url);
+    Rule TakeRule(const Request& request);
     Response Serve(const Request& request);
     void Connect(const std::shared_ptr<FakeLine>& line);
     std::vector<Json> MessagesIn(const QStringList& frames, const QString& type) const;
