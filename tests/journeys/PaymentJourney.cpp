@@ -210,6 +210,18 @@ TEST_F(Payment, TheAppEndingWhileTheCallbackPageLoadsLosesNothing) {
     ExpectPackages(1);
 }
 
+TEST_F(Payment, TheOrderNamesTheAuthorityThatTheGatewayWasPaidUnder) {
+    wire.Once("/create_payment").Edit([](Json& reply) {
+        Json payment = reply["results"];
+        payment.Set("authority", 7);
+        reply.Set("results", payment);
+    });
+    TapText(PackagePrice);
+    FinishAtGateway(true);
+    Settle();
+    ExpectPackages(1);
+}
+
 TEST_F(Payment, ABreakAfterTheOrderLeavesNoOverlayAndNothingToSend) {
     TapText(PackagePrice);
     wire.Always("/user/info").Drop();

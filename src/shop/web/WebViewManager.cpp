@@ -12,6 +12,8 @@
 #include "shop/web/WebViewMessages.h"
 #include "shop/web/WebViewPopUp.h"
 
+#include <QUrlQuery>
+
 namespace Tessaron::WebView {
 
 using Server::AuthManager;
@@ -26,6 +28,10 @@ constexpr int FrameTop = 100;
 
 bool IsPaymentSuccess(const QString& url) {
     return url.contains("api/user/payment_callback") && url.contains("Status=OK", Qt::CaseInsensitive);
+}
+
+QString AuthorityIn(const QString& url) {
+    return QUrlQuery(QUrl(url)).queryItemValue("Authority", QUrl::FullyDecoded);
 }
 
 /// The gateway, a bank and the support chat load in the same view, and must never see the token.
@@ -107,7 +113,7 @@ void WebViewManager::StopForwardingTokens() {
 void WebViewManager::OnLoadStarted(const QString& url) {
     Log::Information("Page Load Started: " + Redact(url));
     if (IsPaymentSuccess(url))
-        purchaseRedirect.Raise();
+        purchaseRedirect.Raise(AuthorityIn(url));
 }
 
 void WebViewManager::OnLoaded(const QString& url) {
@@ -127,7 +133,7 @@ void WebViewManager::OnLoaded(const QString& url) {
 void WebViewManager::OnLoadFailed() {
     // A redirect starts no load of its own.
     if (IsPaymentSuccess(_view->Url()))
-        purchaseRedirect.Raise();
+        purchaseRedirect.Raise(AuthorityIn(_view->Url()));
     auto* hub = UI::UIManager::Instance();
     if (!_shown || !hub || hub->WebViewPopUp.IsShowing())
         return;
