@@ -32,6 +32,8 @@ constexpr int CiActions = 150;
 constexpr double FaultRate = 0.07;
 /// Moves that the player is given to find the way back to the menu.
 constexpr int WayBackMoves = 120;
+/// The actions within which an answer with wrong contents may still be read.
+constexpr int SpoiledAnswerReach = 3;
 
 int EnvironmentInt(const char* name, int fallback) {
     bool ok = false;
@@ -113,7 +115,10 @@ protected:
         // Drawn now, so that the server's work in between draws nothing.
         const quint64 where = random();
         Note(QString("server answers %1 with %2").arg(route, kinds[kind]));
-        rule.Spoil([this, kind, where](Wire::Response& response) { spoiled += Spoil(response, kind, where) ? 1 : 0; });
+        rule.Spoil([this, kind, where](Wire::Response& response) {
+            if (Spoil(response, kind, where))
+                lastSpoiled = actionsRun;
+        });
         return rule;
     }
 
@@ -338,7 +343,8 @@ protected:
     /// A reader that meets wrong contents reports it, and its caller gives up; any other report is a fault.
     void CheckUnobserved() {
         const QStringList errors = TakeUnobserved();
-        if (std::exchange(spoiled, 0) > 0 && !errors.isEmpty()) {
+        // The answer may reach its reader an action or two later.
+        if (lastSpoiled >= 0 && actionsRun - lastSpoiled <= SpoiledAnswerReach && !errors.isEmpty()) {
             Note("unobserved: " + errors.join("; "));
             return;
         }
@@ -490,8 +496,8 @@ protected:
     /// The payments made at the gateway, by their authority.
     QStringList paid;
     int account = 0;
-    /// Answers with wrong contents since the last look at the unobserved errors.
-    int spoiled = 0;
+    /// The action during which the last answer with wrong contents went out, if any.
+    int lastSpoiled = -1;
 };
 
 TEST_P(Chaos, NothingGetsStuckAndNothingIsLost) {
