@@ -43,7 +43,7 @@ build release tessaron tessaron-devserver
 
 [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]] ||
     fail "Tessaron is built, but there is no display to open it on." \
-        "Run this from a desktop session or over 'ssh -X'. Without a screen: xvfb-run ./run.sh"
+        "Run this from a desktop session or over 'ssh -X'. Without a screen: xvfb-run -a ./run.sh"
 
 [[ -z $settings ]] || exec "$bin/tessaron" --settings "$settings" --profile "$profile"
 
