@@ -138,7 +138,12 @@ protected:
 
     /// One word on the player's turn: the best one, or one that gains as little as possible.
     void PlayServerWord(bool best) {
-        Guide().HudPage->ResetAnswer();
+        // Letters left by a hint go the way a player takes them out: one backspace at a time.
+        auto* backspace = Guide().HudPage->answerClass->mClearBtn;
+        while (!Guide().HudPage->SelectedList().empty()) {
+            ASSERT_TRUE(Player::CanTap(backspace)) << "backspace with letters in the answer";
+            Player::Tap(backspace);
+        }
         for (const int cell : best ? Backstage().BestWord(MyId()) : Backstage().WeakWord(MyId()))
             TapCell(cell);
         Player::Tap(Guide().HudPage->answerClass->mSendBtn);
