@@ -157,6 +157,16 @@ TEST_F(BoardSelection, AConnectorThatIsWantedBackWhileItShrinksStays) {
     }
 }
 
+// The tutorial's wave runs over the same territory: it must end when its queue runs dry, reached or not.
+TEST_F(BoardSelection, TheWaveEndsAlsoWhenACellCannotBeReached) {
+    Open();
+    const Tile* island = Board().TileAt(0);
+    for (auto* tile : Board().AllTiles())
+        std::erase_if(tile->NeighboursData, [island](const auto& entry) { return entry.neighbour == island; });
+    Board().WaveEffect(true, [] { Board().TurnOffOnBase(ItemState::Base1, false); });
+    EXPECT_TRUE(AdvanceUntil([] { return !Board().FarCastle()->ActiveSelf(); }, 3));
+}
+
 TEST_F(BoardSelection, TheEndGildsTheWinnerAndAResetLeavesNothingBehind) {
     Open();
     Board().WaveEffect(true, [] { Board().TurnOffOnBase(ItemState::Base1, false); });
