@@ -111,12 +111,23 @@ TutorialMainMenu {
             HandPointer { x: play.x + play.width - 120; y: play.y + play.height / 2 - 40 }
 
             SpeechBubble {
-                x: (parent.width - width) / 2
+                id: bubble
+                x: (parent.width - width + guide.width + 20) / 2
                 y: play.y - height - 40
-                width: 820
+                width: 760
                 height: Math.max(150, implicitHeight)
                 key: "MESSAGE_TUTORIAL_PAGE_PLAY_AGAIN"
                 fontSize: 42
+                tailX: width / 2 - (guide.width + 20) / 2
+            }
+
+            // The guide of the script's bubbles says this one too, from beside it.
+            AvatarFrame {
+                id: guide
+                x: bubble.x - width - 20
+                y: bubble.y + (bubble.height - height) / 2
+                size: 150
+                sprite: "qrc:/avatars/AVATAR_12.svg"
             }
         }
     }
