@@ -45,4 +45,18 @@ TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
     AwaitServerGame();
 }
 
+TEST_F(TutorialTrouble, ConnectionAttemptsEndWithTheScene) {
+    wire.CutSocket();
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the first attempt", [this] { return !platform.webSockets.lines.empty(); });
+
+    Scenes::Get().Load("Main");
+    Advance(1);
+    const auto attempts = platform.webSockets.lines.size();
+    Advance(10);
+    EXPECT_EQ(platform.webSockets.lines.size(), attempts);
+}
+
 } // namespace
