@@ -223,7 +223,7 @@ protected:
 private:
     static constexpr int PatienceMs = 60'000;
 
-    Platform::NetworkWebSockets _sockets{QSslConfiguration::defaultConfiguration()};
+    Platform::NetworkWebSockets _sockets{Platform::TlsTrust({})};
     QProcess _peer;
 };
 

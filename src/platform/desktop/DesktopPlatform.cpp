@@ -40,7 +40,7 @@ struct DesktopPlatform::Services {
     UptimeClock clock{folder.Path()};
     DesktopDevice device{folder.Path(), options.isEditor};
 
-    QSslConfiguration tls = TlsTrusting(options.trustedCertificate);
+    TlsTrust tls{options.trustedCertificate};
     NetworkHttp http{tls};
     NetworkWebSockets webSockets{tls};
     BrowserWebViews webViews;

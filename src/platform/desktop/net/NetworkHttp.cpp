@@ -57,10 +57,11 @@ Task<NetworkHttp::Hop> NetworkHttp::SendOnce(HttpRequest request, double deadlin
         co_return Hop{HttpResponse::NoReply("The address is not a secure web address")};
     }
 
+    const QSslConfiguration tls = co_await _tls.Configuration();
     std::optional<PinnedLine> line;
     if (request.validator)
         line = TakeLine(request);
-    HttpTransfer transfer(line ? *line->manager : _sharedManager, request, _tls);
+    HttpTransfer transfer(line ? *line->manager : _sharedManager, request, tls);
     const HttpResponse response = co_await transfer.Finish(deadline);
 
     if (line && response.result != HttpResult::ConnectionError) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Http.h"
+#include "platform/desktop/net/Tls.h"
 
 #include <QNetworkAccessManager>
-#include <QSslConfiguration>
 
 #include <list>
 
@@ -12,7 +12,7 @@ namespace Platform {
 /// HTTP over real sockets. It follows a redirect to another origin only for a request that carries nothing of value.
 class NetworkHttp : public Http {
 public:
-    explicit NetworkHttp(const QSslConfiguration& tls) : _tls(tls) {}
+    explicit NetworkHttp(TlsTrust tls) : _tls(std::move(tls)) {}
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
@@ -33,7 +33,7 @@ private:
     Task<Hop> SendOnce(HttpRequest request, double deadline);
     PinnedLine TakeLine(const HttpRequest& request);
 
-    QSslConfiguration _tls;
+    TlsTrust _tls;
     QNetworkAccessManager _sharedManager;
     std::list<PinnedLine> _idleLines;
 };

@@ -12,7 +12,7 @@ constexpr int TicksPerPing = 5;
 
 class NetworkWebSocket : public WebSocket {
 public:
-    NetworkWebSocket(const QString& url, const QSslConfiguration& tls) {
+    NetworkWebSocket(const QString& url, const TlsTrust& tls) {
         Listen(&QWebSocket::connected, [this] { Opened(); });
         Listen(&QWebSocket::textMessageReceived, [this](const QString& text) { Received(text); });
         Listen(&QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) { Received(bytes); });
@@ -20,8 +20,7 @@ public:
         Listen(&QWebSocket::disconnected, [this] { Disconnected(); });
         Listen(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this] { Fail(_socket.errorString()); });
 
-        _socket.setSslConfiguration(tls);
-        _socket.open(QUrl(url));
+        _scope.Run(Open(QUrl(url), tls));
         _scope.Run(WatchLine());
     }
 
@@ -79,6 +78,14 @@ private:
     void End() {
         if (std::exchange(_state, State::Ended) != State::Ended)
             Announce([this] { OnClose.Raise(); });
+    }
+
+    Task<> Open(QUrl url, TlsTrust tls) {
+        const QSslConfiguration configuration = co_await tls.Configuration();
+        if (_state != State::Connecting)
+            co_return;
+        _socket.setSslConfiguration(configuration);
+        _socket.open(url);
     }
 
     // Counts ticks instead of reading a clock, so that a stall of the app is not blamed on the server.

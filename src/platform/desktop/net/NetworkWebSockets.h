@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/WebSocket.h"
-
-#include <QSslConfiguration>
+#include "platform/desktop/net/Tls.h"
 
 namespace Platform {
 
@@ -12,12 +11,12 @@ public:
     /// Seconds without an answer after which an attempt or a line is given up.
     static constexpr double SilenceLimit = 9;
 
-    explicit NetworkWebSockets(const QSslConfiguration& tls) : _tls(tls) {}
+    explicit NetworkWebSockets(TlsTrust tls) : _tls(std::move(tls)) {}
 
     std::unique_ptr<WebSocket> Connect(const QString& url) override;
 
 private:
-    QSslConfiguration _tls;
+    TlsTrust _tls;
 };
 
 } // namespace Platform
