@@ -54,7 +54,7 @@ ParticleManager {
         y: -40
         width: manager.width
         burst: 0
-        rate: 40
+        rate: 20
         duration: 2
         direction: 180
         speed: 900

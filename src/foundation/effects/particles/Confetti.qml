@@ -11,9 +11,9 @@ ParticleSystem {
         "qrc:/art/particles/confetti-turquoise.svg",
         "qrc:/art/particles/confetti-white.svg"
     ]
-    burst: 50
+    burst: 24
     life: 3
-    particleSize: 46
+    particleSize: 62
     speed: 3200
     spread: 50
     gravity: 900
