@@ -96,6 +96,10 @@ QByteArray TripleDesEncrypt(const QByteArray& plain, const QByteArray& key) {
     return TripleDes(Direction::Encrypt, plain, key);
 }
 
+bool IsTripleDesKey(const QByteArray& key) {
+    return (key.size() == 2 * DesKeySize || key.size() == 3 * DesKeySize) && !CollapsesIntoSingleDes(key);
+}
+
 QByteArray TripleDesDecrypt(const QByteArray& cipher, const QByteArray& key) {
     return TripleDes(Direction::Decrypt, cipher, key);
 }

@@ -21,6 +21,8 @@ QByteArray FromBase64(const QString& text);
 /// ECB mode with PKCS #7 padding. The key has 16 or 24 bytes and must not collapse into single DES.
 QByteArray TripleDesEncrypt(const QByteArray& plain, const QByteArray& key);
 QByteArray TripleDesDecrypt(const QByteArray& cipher, const QByteArray& key);
+/// False for a key that the two above would refuse.
+bool IsTripleDesKey(const QByteArray& key);
 
 constexpr int SealKeySize = 32;
 /// Authenticated encryption (AES-256-GCM) for what the app stores; Unseal fails if a single bit was changed.

@@ -46,6 +46,14 @@ QString Decrypt(const QString& cipherText, const QString& key) {
     return QString::fromUtf8(Crypto::TripleDesDecrypt(Crypto::FromBase64(cipherText), Crypto::FromBase64(key)));
 }
 
+bool IsUsableKey(const QString& key) {
+    try {
+        return Crypto::IsTripleDesKey(Crypto::FromBase64(key));
+    } catch (const Platform::CryptoError&) {
+        return false;
+    }
+}
+
 QString HashtableToJson(const Json& table) {
     return table.Dump();
 }

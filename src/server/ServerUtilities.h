@@ -30,6 +30,8 @@ QString GetShortRandomString();
 /// The cipher of the match socket. Keys and cipher texts are Base64.
 QString Encrypt(const QString& plainText, const QString& key);
 QString Decrypt(const QString& cipherText, const QString& key);
+/// False for a key that the two above would refuse.
+bool IsUsableKey(const QString& key);
 
 QString HashtableToJson(const Json& table);
 /// A flat object with a space after each colon.

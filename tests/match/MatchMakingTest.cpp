@@ -70,4 +70,16 @@ TEST_F(MatchMaking, GivesUpWhenTheRivalCannotBeLookedUp) {
     ExpectGivenUpWithin(3);
 }
 
+TEST_F(MatchMaking, RefusesARunWhoseMatchKeyCannotBeUsed) {
+    LaunchToMenu();
+    Backstage().AddPlayer().Queue();
+    // Well-formed Base64, but too short for the socket's cipher.
+    wire.Always("/fetch_board").Edit([](Json& run) { run.Set("encryption_key", "c2hvcnQ="); });
+    StartSearch();
+    Advance(3);
+    EXPECT_THAT(TakeUnobserved(), ElementsAre("The match key is not a usable key"));
+    ExpectGivenUpWithin(server.CurrentEconomy().practiceOpponentDelaySeconds + 12);
+    EXPECT_THAT(TakeUnobserved(), testing::IsEmpty());
+}
+
 } // namespace

@@ -1,6 +1,14 @@
 #include "match/records/GameRunDto.h"
 
+#include "server/ServerUtilities.h"
+
 namespace Tessaron::GameCore {
+
+void GameRunDto::CheckRead() const {
+    // Runs without a key come before the match has started.
+    if (!encryption_key.isEmpty() && !ServerUtilities::IsUsableKey(encryption_key))
+        throw JsonError("The match key is not a usable key");
+}
 
 const PlayerData* GameRunDto::FindPlayer(int userId) const {
     const auto player = std::ranges::find(players, userId, &PlayerData::userId);

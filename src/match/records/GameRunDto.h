@@ -54,6 +54,9 @@ struct GameRunDto {
     JSON_FIELDS(id, clientState, timespent, friendly, players, finishType, end_timestamp, start_timestamp,
                 incorrect_word, hint, encryption_key, last_word, move_index)
 
+    /// Refuses a match key the socket could not use, so that the match is not started on it.
+    void CheckRead() const;
+
     bool IsEmpty() const { return players.empty(); }
     bool IsFinished() const { return end_timestamp > 0; }
     /// Null when the run does not list that player.

@@ -16,6 +16,7 @@
 ///
 /// Reading ignores unknown keys and leaves a missing or null key at the field's default. A field is a bool, int,
 /// qint64, float, double, QString, Json, enum or record, or a vector, optional, shared_ptr or OrderedMap of these.
+/// A record may add `void CheckRead() const`, which reading calls last and which raises a JsonError to refuse it.
 #define JSON_FIELDS(...)                                                                                               \
     static QStringList JsonKeys() {                                                                                    \
         return JsonDetail::SplitNames(#__VA_ARGS__);                                                                   \
@@ -99,6 +100,9 @@ T ReadRecord(const Json& json) {
         if (const Json member = json[key]; !member.IsNull())
             field = FromJson<Field>(member);
     });
+    // A record whose fields are each well formed may still be unusable as a whole.
+    if constexpr (requires { record.CheckRead(); })
+        record.CheckRead();
     return record;
 }
 
