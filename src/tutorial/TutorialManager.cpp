@@ -19,6 +19,7 @@
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/SplashPage.h"
 #include "tutorial/ui/NetworkConnectionPopUp.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -31,10 +32,6 @@ namespace {
 constexpr int TutorialConfigId = 86;
 constexpr double LoaderDelay = 2;
 constexpr int ForcedWordHandModel = 34;
-
-TutorialUIManager* Hub() {
-    return TutorialUIManager::Instance();
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
 #include "tutorial/hud/HudPage.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -33,14 +34,6 @@ constexpr double HintSettleSeconds = 1;
 constexpr double RefreshAfterReconnect = 1;
 constexpr double LoadingMarkSeconds = 2;
 constexpr int FallbackTurnSeconds = 30;
-
-TutorialUIManager* Hub() {
-    return TutorialUIManager::Instance();
-}
-
-HudPage* Hud() {
-    return Hub()->HudPage;
-}
 
 int MyId() {
     return ProfileService::Instance()->UserId();

@@ -10,6 +10,7 @@
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/SplashPage.h"
 #include "tutorial/pages/TutorialEndGamePopUp.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
@@ -24,14 +25,6 @@ constexpr double BlockPageFade = 1;
 /// The word that the first free turn offers before the player has asked the server for anything.
 const std::vector<int> FirstOfferedWord{23, 26, 22};
 constexpr int EndPopUpMessageSize = 50;
-
-TutorialUIManager* Hub() {
-    return TutorialUIManager::Instance();
-}
-
-HudPage* Hud() {
-    return Hub()->HudPage;
-}
 
 void Later(Scope& owner, double seconds, Action action) {
     ActionScheduler::Instance()->CallAction(owner.Guard(std::move(action)), seconds, false);

@@ -16,6 +16,7 @@
 #include "tutorial/pages/ResultPopUp.h"
 #include "tutorial/pages/TutorialEndGamePopUp.h"
 #include "tutorial/pages/TutorialMainMenu.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -35,14 +36,6 @@ constexpr double StartDelay = 0.1;
 constexpr double VideoPatience = 30;
 constexpr double IntroHideDelay = 2;
 constexpr int EndPopUpMessageSize = 50;
-
-TutorialUIManager* Hub() {
-    return TutorialUIManager::Instance();
-}
-
-HudPage* Hud() {
-    return Hub()->HudPage;
-}
 
 void Event(const QString& name, const TextMap& parameters = {}) {
     AnalyticsManager::Instance()->SendEvent(name, parameters);

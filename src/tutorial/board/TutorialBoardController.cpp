@@ -4,6 +4,7 @@
 #include "platform/core/Checked.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/hud/HudPage.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialUIManager.h"
 
 namespace Tessaron::Tutorial {
@@ -14,10 +15,6 @@ namespace {
 
 /// The way from the golden cells to the rival's castle, which stands out once it opens.
 constexpr std::array GoldenArea{0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 36};
-
-HudPage* Hud() {
-    return TutorialUIManager::Instance()->HudPage;
-}
 
 bool IsFirstStep() {
     const auto* tutorial = TutorialManager::Instance();

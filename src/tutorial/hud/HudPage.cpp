@@ -11,6 +11,7 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
 #include "tutorial/ui/OwnAvatar.h"
+#include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
 #include "tutorial/ui/TutorialPopUpHandler.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -36,10 +37,6 @@ const QVector3D Folded(1, 0, 1);
 
 TutorialManager* Manager() {
     return TutorialManager::Instance();
-}
-
-TutorialUIManager* Hub() {
-    return TutorialUIManager::Instance();
 }
 
 void Report(const QString& event, const TextMap& parameters = {}) {
