@@ -5,7 +5,7 @@ import Tessaron.Shop
 
 AvatarShopView {
     width: 320
-    height: 410
+    height: 450
 
     selectBtn: cell
     moneyPanel: cell.moneyPanel

@@ -5,7 +5,7 @@ import Tessaron.Shop
 
 ChatShopView {
     width: 490
-    height: 340
+    height: 400
 
     selectBtn: cell
     moneyPanel: cell.moneyPanel

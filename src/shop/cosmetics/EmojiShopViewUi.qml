@@ -5,7 +5,7 @@ import Tessaron.Shop
 
 EmojiShopView {
     width: 320
-    height: 360
+    height: 400
 
     selectBtn: cell
     moneyPanel: cell.moneyPanel

@@ -25,16 +25,21 @@ TapArea {
 
         Node {
             id: stage
-            anchors { fill: parent; margins: 18; bottomMargin: tray.anchors.bottomMargin + tray.rows * tray.rowHeight + 4 }
+            anchors {
+                fill: parent
+                margins: tray.rows > 1 ? 10 : 18
+                bottomMargin: tray.anchors.bottomMargin + tray.rows * tray.rowHeight + 4
+            }
         },
 
         Column {
             id: tray
 
             readonly property int rows: money.active + coins.active + use.active + lock.active
-            readonly property real rowHeight: rows > 1 ? 104 : Theme.touchSize
+            // Two prices keep full-size buttons and take the room from the picture.
+            readonly property real rowHeight: Theme.touchSize
 
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: rows > 1 ? 12 : 22 }
             width: Math.min(cell.width - 36, 340)
 
             PriceButton { id: money; width: tray.width; height: tray.rowHeight; tone: "violet"; icon: "" }
