@@ -58,6 +58,8 @@ TEST_F(Registration, ARefusedMigrationMeansNoUserButAnOutageDoesNot) {
 
     wire.Once("/verified-user").Reply(503);
     EXPECT_THROW(Await(Device().UserExists()), HttpServerErrorException);
+    wire.Once("/verified-user").Reply(429);
+    EXPECT_THROW(Await(Device().UserExists()), HttpClientErrorException);
     wire.GoOffline();
     EXPECT_THROW(Await(Device().UserExists()), Error);
 }

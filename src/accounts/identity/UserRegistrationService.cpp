@@ -67,7 +67,10 @@ Task<bool> UserRegistrationService::UserExists() {
     try {
         if (!Preferences::Get().HasKey(USER_DATA))
             co_await MigrateOlderInstall();
-    } catch (const HttpClientErrorException&) {
+    } catch (const HttpClientErrorException& error) {
+        // One that the server asks to send later is no refusal: the start must try again, not forget the account.
+        if (error.unanswered)
+            throw;
         // A new player who asked for a restore code and then restarted looks like an older install, but is none.
         co_return false;
     }
