@@ -50,6 +50,15 @@ TEST_F(CatalogueTest, AFailedLoadKeepsTheAvatars) {
 }
 
 TEST_F(CatalogueTest, ALevelUnlocksOnlyWhatIsFree) {
+    // An avatar that comes without any price list is not free, only one whose list is empty.
+    wire.Always("tag=AVATAR").Edit([](Json& products) {
+        Json::List list = products.Items();
+        for (Json& product : list) {
+            if (product["code"].ToText() == "AVATAR_7")
+                product.Remove("prices");
+        }
+        products = Json::Array(list);
+    });
     Await(avatars.LoadFromServer());
     GameConfigs::Instance()->XpLevels = {50, 130, 250};
     Tessaron::Service::Profile::ProfileService::Instance()->CurrentUserData->xp = 200;
@@ -57,10 +66,11 @@ TEST_F(CatalogueTest, ALevelUnlocksOnlyWhatIsFree) {
     avatars.UpdateBoughtAvatars();
 
     const std::pair<QString, bool> cases[] = {
-        {"AVATAR_7", true}, {"AVATAR_8", true}, {"AVATAR_9", false}, {"AVATAR_16", false}};
+        {"AVATAR_7", false}, {"AVATAR_8", true}, {"AVATAR_9", false}, {"AVATAR_16", false}};
     for (const auto& [code, owned] : cases)
         EXPECT_EQ(avatars.GetAvatarItem(code)->bought, owned) << code.toStdString();
     EXPECT_THAT(avatars.GetUnlockedAvatars(3), ElementsAre("AVATAR_8"));
+    EXPECT_THAT(avatars.GetUnlockedAvatars(2), testing::IsEmpty());
 }
 
 TEST_F(CatalogueTest, FindsEmojiAndPhrasesAndRemembersTheChatSwitch) {

@@ -26,7 +26,7 @@ protected:
     static StoreManager& Store() { return *StoreManager::Instance(); }
 
     PurchaseRequestData OrderFor(const ProductData& product) const {
-        const PriceData& price = product.prices.at(0);
+        const PriceData& price = product.PriceList().at(0);
         return {.currency = NameOf(price.currency),
                 .price = price.price,
                 .productId = product.id,
@@ -100,7 +100,7 @@ TEST_F(StoreFacade, AnOrderRepeatedAfterALostAnswerIsChargedOnce) {
 TEST_F(StoreFacade, TheOfferIsPaidAppliedAndThenGone) {
     const ProductData offer = Await(Store().GetSpecialOffer()).value();
     PurchaseRequestData order = OrderFor(offer);
-    const auto payment = Await(Store().GetZarinPalPurchaseUrl(QString::number(userId), offer.prices[0].price, {}));
+    const auto payment = Await(Store().GetZarinPalPurchaseUrl(QString::number(userId), offer.PriceList()[0].price, {}));
     EXPECT_EQ(wire.LastBody("/create_payment")["amount"].ToInt64(), order.price * 10);
     EXPECT_TRUE(wire.LastBody("/create_payment")["mobile"].IsNull());
     server.FinishPayment(QUrl(payment.paymentUrl), true);

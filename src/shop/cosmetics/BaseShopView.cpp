@@ -59,7 +59,7 @@ void BaseShopView::CheckPanels() {
         selectBtn->onClick.Set(this, [this, level] { ShowInsufficientXpMessage(level); });
         return;
     }
-    for (const auto& [currency, price] : storeItem->prices) {
+    for (const auto& [currency, price] : storeItem->PriceList()) {
         if (currency == Currency::IRR)
             Offer(*moneyPanel, TextOf(price) + ' ' + Localize("TITLE_UI_TOMAN"), [this] { BuyWithMoney(); });
         else

@@ -7,6 +7,6 @@ struct ShopItemsModel : Tessaron::Server::Model::ProductData {
     bool bought = false;
 
     void SetBought(bool owned) { bought = owned; }
-    /// Free items are the player's from their unlock level on.
-    bool IsFree() const { return prices.empty(); }
+    /// Free items are the player's from their unlock level on. One that came without a price list is not.
+    bool IsFree() const { return prices && prices->empty(); }
 };

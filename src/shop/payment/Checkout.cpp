@@ -12,8 +12,9 @@ using Service::InAppPurchaseService;
 using Tessaron::Server::Analytics;
 
 std::optional<int> PriceIn(const ProductData& product, CurrencyType currency) {
-    const auto entry = std::ranges::find(product.prices, currency, &Tessaron::Server::Model::PriceData::currency);
-    return entry == product.prices.end() ? std::nullopt : std::optional(entry->price);
+    const auto& prices = product.PriceList();
+    const auto entry = std::ranges::find(prices, currency, &Tessaron::Server::Model::PriceData::currency);
+    return entry == prices.end() ? std::nullopt : std::optional(entry->price);
 }
 
 Models::PurchaseRequestData OrderFor(const ProductData& product, CurrencyType currency) {

@@ -50,13 +50,18 @@ struct ProductData {
     QString image;
     int unlockLevel = 0;
     bool enabled = false;
-    /// Without any, it is free from its level on.
-    std::vector<PriceData> prices;
+    /// Empty or absent, it is free from its level on. Only an empty list hands it over at a level-up.
+    std::optional<std::vector<PriceData>> prices;
     std::vector<PromotionData> promotions;
     /// The parts of a composite product.
     std::vector<ProductData> components;
     JSON_FIELDS(id, code, title, description, action, actionValue, assetType, image, unlockLevel, enabled, prices,
                 promotions, components)
+
+    const std::vector<PriceData>& PriceList() const {
+        static const std::vector<PriceData> none;
+        return prices ? *prices : none;
+    }
 };
 
 /// One number for the whole catalogue.

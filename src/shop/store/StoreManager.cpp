@@ -97,7 +97,7 @@ Task<std::vector<StoreManager::ProductAvailability>> StoreManager::GetAvailableP
 
     std::vector<ProductAvailability> result;
     for (const ProductData& product : products) {
-        const bool isFree = level >= product.unlockLevel && product.prices.empty();
+        const bool isFree = level >= product.unlockLevel && product.PriceList().empty();
         result.push_back({product, isFree || FindByCode(owned, product.code) != nullptr});
     }
     co_return result;
