@@ -7,7 +7,6 @@
 #include "foundation/loading/DataBaseManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/log/ShareLogClass.h"
-#include "foundation/text/TextOf.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/scene/Input.h"
@@ -108,7 +107,7 @@ void TutorialManager::ShowNetworkError() const {
 
 void TutorialManager::SetGameMode(Tessaron::GameMode mode) {
     mGameMode = mode;
-    Log::Information("GameMode : {0}", TextOf(static_cast<int>(mode)));
+    Log::Information("GameMode : {0}", ::NameOf(mode));
 }
 
 void TutorialManager::CanUseDynamicHint(bool active) {

@@ -43,6 +43,7 @@ TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
 
     wire.RestoreSocket();
     AwaitServerGame();
+    EXPECT_TRUE(log.Contains("GameMode : Socket"));
 }
 
 TEST_F(TutorialTrouble, ConnectionAttemptsEndWithTheScene) {
