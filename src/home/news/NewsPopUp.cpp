@@ -1,5 +1,6 @@
 #include "home/news/NewsPopUp.h"
 
+#include "foundation/util/NetworkHelper.h"
 #include "home/news/NewsController.h"
 #include "home/news/NewsKeys.h"
 #include "platform/Device.h"
@@ -28,7 +29,7 @@ void NewsPopUp::Set(const NewsItem& item) {
 }
 
 void NewsPopUp::OpenLink() {
-    Platform::Device::Get().OpenUrl(nowNews[Keys::url].ToText());
+    Platform::Device::Get().OpenUrl(Helpers::NetworkHelper::GetUrl(nowNews[Keys::url].ToText()));
     Hide();
 }
 

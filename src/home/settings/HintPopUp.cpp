@@ -4,6 +4,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/util/NetworkHelper.h"
 #include "home/menu/MainMenuPage.h"
 #include "home/settings/GameRulesPopUp.h"
 #include "platform/Device.h"
@@ -50,8 +51,8 @@ void HintPopUp::OpenRules() {
 }
 
 void HintPopUp::ShowAparat() {
-    Platform::Device::Get().OpenUrl(
-        GameConfigs::Instance()->GetConfigs(Server::SplashKeys::Configs::PROPERTY_TUTORIAL_VIDEO_LINK));
+    Platform::Device::Get().OpenUrl(Helpers::NetworkHelper::GetUrl(
+        GameConfigs::Instance()->GetConfigs(Server::SplashKeys::Configs::PROPERTY_TUTORIAL_VIDEO_LINK)));
     PlayClick();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/text/Localize.h"
 #include "foundation/ui/SupportDesk.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/util/NetworkHelper.h"
 #include "platform/Device.h"
 #include "server/config/GameConfigs.h"
 
@@ -23,7 +24,7 @@ QString AddressOf(const QString& name) {
 
 void Visit(const QString& name) {
     if (const QString address = AddressOf(name); !address.isEmpty())
-        Platform::Device::Get().OpenUrl(address);
+        Platform::Device::Get().OpenUrl(Helpers::NetworkHelper::GetUrl(address));
     PlayClick();
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/text/Localize.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/util/NetworkHelper.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
@@ -178,7 +179,7 @@ void ResultPopUp::OfferHowToPlayVideo() {
     if (link.isEmpty())
         return;
     const auto watch = [this, link] {
-        Platform::Device::Get().OpenUrl(link);
+        Platform::Device::Get().OpenUrl(Helpers::NetworkHelper::GetUrl(link));
         backToMenuAction = {};
     };
     const auto close = [this] {

@@ -10,6 +10,7 @@
 #include "foundation/text/TimeHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
+#include "foundation/util/NetworkHelper.h"
 #include "home/menu/MainMenuPage.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -227,7 +228,7 @@ Task<> FreeCoinPopUp::Join(Task<std::optional<Json>> request, QString key, QStri
         co_return;
 
     if (const QString* address = GameConfigs::Instance()->SocialAddress().Find(network))
-        Platform::Device::Get().OpenUrl(*address);
+        Platform::Device::Get().OpenUrl(Helpers::NetworkHelper::GetUrl(*address));
     PlayClick();
     ParticleManager::Instance()->ReceivedReward({});
     Profile::Instance()->SetUserData(*reply);
