@@ -3,6 +3,8 @@
 #include "platform/core/Random.h"
 #include "platform/widgets/Image.h"
 
+#include <QQuickWindow>
+#include <QSGSimpleRectNode>
 #include <QtMath>
 
 namespace {
@@ -17,7 +19,41 @@ double Around(double middle, double range) {
     return middle + range * Random::Range(-0.5, 0.5);
 }
 
+bool IsSoftwareRendered(const QQuickItem& item) {
+    return item.window() && item.window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 } // namespace
+
+/// Draws nothing over the box around the particles in flight. The software renderer joins what each particle uncovers
+/// and covers into one region and cuts it against every node below it; dozens of small scattered rectangles make that
+/// costlier than repainting the whole box, which this one rectangle makes it do.
+class ParticleSystem::ChangedBox : public QQuickItem {
+public:
+    explicit ChangedBox(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+    /// Asks for a frame only when the box changes, so that a finished effect leaves a still screen still.
+    void Cover(const QRectF& box) {
+        if (box == _box)
+            return;
+        _box = box;
+        setVisible(!box.isEmpty());
+        if (box.isEmpty())
+            return;
+        setPosition(box.topLeft());
+        setSize(box.size());
+        update();
+    }
+
+private:
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override {
+        auto* node = previous ? static_cast<QSGSimpleRectNode*>(previous) : new QSGSimpleRectNode({}, Qt::transparent);
+        node->setRect(boundingRect());
+        return node;
+    }
+
+    QRectF _box;
+};
 
 void ParticleSystem::Play() {
     for (int count = 0; count < burst; ++count)
@@ -47,10 +83,17 @@ void ParticleSystem::Update() {
         for (_due += rate * seconds; _due >= 1; --_due)
             Throw();
     }
+    QRectF box;
     for (Particle& particle : _particles) {
-        if (particle.IsAlive())
+        if (particle.IsAlive()) {
             Move(particle, seconds);
+            box |= particle.image->mapRectToItem(this, particle.image->boundingRect());
+        }
     }
+    if (!_changedBox && !box.isEmpty() && IsSoftwareRendered(*this))
+        _changedBox = new ChangedBox(this);
+    if (_changedBox)
+        _changedBox->Cover(box);
 }
 
 void ParticleSystem::OnDisable() {
@@ -59,6 +102,8 @@ void ParticleSystem::OnDisable() {
         particle.life = 0;
         particle.image->SetActive(false);
     }
+    if (_changedBox)
+        _changedBox->Cover({});
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Nested() const {

@@ -63,7 +63,11 @@ private:
     Particle& FreeParticle();
     void Move(Particle& particle, double seconds) const;
 
+    class ChangedBox;
+
     std::vector<Particle> _particles;
+    /// Only under the software renderer.
+    ChangedBox* _changedBox = nullptr;
     double _secondsToThrow = 0;
     /// The fraction of a particle that the rate has earned so far.
     double _due = 0;
