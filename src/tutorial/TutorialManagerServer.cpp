@@ -73,9 +73,13 @@ void TutorialManager::StartMatchMaking() {
 
 void TutorialManager::OnStartReply(const Json& reply) {
     try {
-        const Json run = reply.At("results").Unwrapped();
-        mGameId = run.At("id").ToInt();
-        mEncryptionKey = run.At("encryption_key").ToText();
+        // Read as a match's run is, which refuses a key that the socket could not use.
+        const auto run = FromJson<GameCore::GameRunDto>(reply.At("results").Unwrapped());
+        // The practice game's key comes with its start and never again.
+        if (run.id == 0 || run.encryption_key.isEmpty())
+            throw JsonError("The practice game has no id or no key");
+        mGameId = run.id;
+        mEncryptionKey = run.encryption_key;
     } catch (const std::exception& error) {
         // Without a game there is nothing to wait for: the dialog's retry starts again.
         Log::Warning("The practice game did not start: {Error}", MessageOf(error));

@@ -30,6 +30,26 @@ TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {
     EXPECT_EQ(Tutorial().mGameId, 0);
 }
 
+TEST_F(TutorialTrouble, AGameWhoseKeyTheSocketCannotUseShowsTheNetworkDialogAndItsRetryStartsAgain) {
+    // Well-formed Base64, but too short for the socket's cipher.
+    wire.Always("/api/run/start_game/").Edit([](Json& reply) {
+        Json run = reply.At("results").Unwrapped();
+        run.Set("encryption_key", "c2hvcnQ=");
+        reply.Set("results", run);
+    });
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the network dialog", ShowsNetworkError);
+    EXPECT_EQ(Tutorial().mGameId, 0);
+    EXPECT_TRUE(platform.webSockets.lines.empty());
+
+    wire.ClearRules();
+    Player::TapKey("TITLE_COMMON_RETRY");
+    AwaitThat(
+        "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+}
+
 TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
     wire.CutSocket();
     EnterAsNewPlayer();
