@@ -144,6 +144,18 @@ TEST_F(Configuration, ReadsEveryFormOfValue) {
     EXPECT_FALSE(Facade().GetCoolWordsConfig().enable);
 }
 
+TEST_F(Configuration, TutorialBoardsThatCannotBeReadFailTheirLoad) {
+    for (const char* boards : {"", "[]", R"([["1","0"]])"}) {
+        hub.shown.clear();
+        server.SetConfiguration(Codes::PROPERTY_TUTORIAL_BOARDS, boards);
+        bool loaded = false;
+        Facade().GetGameConfigById(86, [&] { loaded = true; });
+        ASSERT_TRUE(AdvanceUntil([&] { return !hub.shown.isEmpty(); })) << boards;
+        EXPECT_FALSE(loaded) << boards;
+        EXPECT_EQ(hub.shown.join(','), "UnavailableServer");
+    }
+}
+
 TEST_F(Configuration, ALevelEndsOnItsThreshold) {
     server.SetConfiguration(Codes::PROPERTY_XP_LEVELS, "100,300,600");
     Reload();

@@ -99,4 +99,8 @@ Task<> GameConfigs::LoadEntries() {
 Task<> GameConfigs::LoadTutorialEntry(int id) {
     const ConfigData entry = co_await ConfigManager::Instance()->GetConfigById(id);
     mTutorialConfigs = {{entry.code, entry.value}};
+    // Boards that cannot be read would stop the tutorial at its first game; here they fail the load, which the
+    // player can answer.
+    for (const int board : {0, 1})
+        GetTutorialBoard(board);
 }
