@@ -262,6 +262,9 @@ private:
     MoveDto Move(std::vector<int> cells = {}, bool ai = false) const;
     void CallTimeOutWithDelay();
 
+    /// The wait before the own castle's presentation, dropped when the player has already tapped past it.
+    Scope _ownCastlePresentation;
+
 public:
     /// The waits of one server game, dropped when it ends or another starts.
     Scope _game;

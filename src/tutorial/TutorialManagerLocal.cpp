@@ -38,18 +38,21 @@ void SendFirstGame(const QString& stepName) {
 
 void TutorialManager::MyBasePresentation() {
     BoardController->SetActive(true);
-    Later(*this, PresentationDelay, [this] {
+    Later(_ownCastlePresentation, PresentationDelay, [this] {
         BoardController->MyBasePresentation(true);
         Hub()->BlockPageAlpha(true, BlockPageFade, {});
     });
 }
 
 void TutorialManager::RivalBasePresentation() {
+    // Raised late, the own castle would cover the letters of the forced word and keep them from taps.
+    _ownCastlePresentation.EndScope();
     BoardController->MyBasePresentation(false);
     BoardController->RivalBasePresentation(true);
 }
 
 void TutorialManager::EndPresentation() {
+    _ownCastlePresentation.EndScope();
     BoardController->MyBasePresentation(false);
     BoardController->RivalBasePresentation(false);
 }

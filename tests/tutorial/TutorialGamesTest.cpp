@@ -39,6 +39,12 @@ TEST_F(TutorialGames, TheFirstFreeTurnOffersTheMoonByItselfAndExplainsAWrongWord
     EXPECT_FALSE(Board().ObtainedKeys.contains(9));
 }
 
+TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
+    EnterAsNewPlayer();
+    PlayForcedWord(true);
+    EXPECT_FALSE(Player::SeesKey("TUTORIAL_OWN_CASTLE"));
+}
+
 TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {
     OpenSecondServerGame();
     EXPECT_TRUE(Tutorial().GamePaused);

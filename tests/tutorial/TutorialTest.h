@@ -66,14 +66,18 @@ protected:
         Player::Tap(TappableBubble());
     }
 
-    /// The brief, both castles, and the forced word that the hand points at.
-    void PlayForcedWord() {
+    /// The brief, both castles, and the forced word that the hand points at. A hurried player taps past the castles
+    /// before they are presented, and then looks at the board for a while.
+    void PlayForcedWord(bool hurried = false) {
         TapBubble();
         for (int castle = 0; castle < 2; ++castle) {
             AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().blockGo); });
-            Advance(1);
+            if (!hurried)
+                Advance(1);
             Player::Tap(Guide().blockGo);
         }
+        if (hurried)
+            Advance(2);
         for (const int place : ForcedWord) {
             AwaitThat("the hand on the next letter",
                       [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
