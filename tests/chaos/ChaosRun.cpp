@@ -1,5 +1,7 @@
 #include "accounts/identity/UserRegistrationService.h"
+#include "accounts/pages/CreateOrRestoreUserPopUp.h"
 #include "accounts/profile/ProfileService.h"
+#include "devserver/stage/Stage.h"
 #include "foundation/text/Localize.h"
 #include "foundation/ui/SceneHub.h"
 #include "home/settings/HintPopUp.h"
@@ -10,6 +12,15 @@
 #include "shop/payment/PaidOrders.h"
 #include "shop/tab/ShopPage.h"
 #include "support/game/GameTest.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/hud/HudPage.h"
+#include "tutorial/pages/NamePopUp.h"
+#include "tutorial/pages/ResultPopUp.h"
+#include "tutorial/pages/TutorialEndGamePopUp.h"
+#include "tutorial/pages/TutorialMainMenu.h"
+#include "tutorial/ui/TutorialLoadingPopUp.h"
+#include "tutorial/ui/TutorialPopUpHandler.h"
+#include "tutorial/ui/TutorialUIManager.h"
 
 #include <QHashSeed>
 #include <QRegularExpression>
@@ -21,9 +32,14 @@
 //     TESSARON_CHAOS_SEED=17 TESSARON_CHAOS_ACTIONS=500 build/test/bin/chaos_tests
 //
 // Whatever the player did, once the server is well again the main menu must be in reach by taps and back presses,
-// no secret may reach a log or the preferences, and neither the account nor a paid order may be lost.
+// no secret may reach a log or the preferences, and neither the account nor a paid order may be lost. Every third
+// seed starts on a new device, whose first start leads into the tutorial; from there the way to the menu is the
+// tutorial's end.
 
 using namespace Player;
+using Tessaron::Tutorial::Steps;
+using Tessaron::Tutorial::TutorialManager;
+using Tessaron::Tutorial::TutorialUIManager;
 using Tessaron::UI::UIManager;
 
 namespace {
@@ -32,6 +48,10 @@ constexpr int CiActions = 150;
 constexpr double FaultRate = 0.07;
 /// Moves that the player is given to find the way back to the menu.
 constexpr int WayBackMoves = 120;
+/// The same from inside the tutorial, which has four games to play before its end.
+constexpr int TutorialWayBackMoves = 1500;
+/// How often a player in the tutorial takes its way rather than a random action.
+constexpr double TutorialWayRate = 0.3;
 /// The actions within which an answer with wrong contents may still be read.
 constexpr int SpoiledAnswerReach = 3;
 
@@ -181,6 +201,8 @@ protected:
     // The player's side.
 
     static UIManager* Scene() { return UIManager::Instance(); }
+    /// The tutorial's hub, while the tutorial runs.
+    static TutorialUIManager* Guide() { return TutorialManager::Instance() ? TutorialUIManager::Instance() : nullptr; }
 
     void Act() {
         ++actionsRun;
@@ -191,6 +213,9 @@ protected:
         }
         if (GatewayIsOpen() && Roll() < 0.5)
             return Pay(Roll() < 0.6);
+        // Now and then the player in the tutorial does what it asks, and so gets on to its later games.
+        if (Guide() && Roll() < TutorialWayRate)
+            return TutorialMove();
         const double roll = Roll();
         if (roll < 0.62)
             return TapSomething();
@@ -225,6 +250,8 @@ protected:
 
     /// Buttons of the main flows come up more often.
     double WeightOf(const Button* button) const {
+        if (const TutorialUIManager* guide = Guide())
+            return guide->HudPage->IsShowing() && guide->HudPage->isAncestorOf(button) ? 4 : 1;
         UIManager* hub = Scene();
         if (!hub || !hub->mainMenuPage.get())
             return 1;
@@ -251,15 +278,8 @@ protected:
         return QString("%1 [%2]").arg(name.isEmpty() ? item->metaObject()->className() : name, texts.join(" "));
     }
 
-    /// The tutorial's scene is not part of this run.
-    static bool LeadsToTheTutorial(const Button* button) {
-        UIManager* hub = Scene();
-        return hub && hub->mInfoPopUp.get() && button == hub->mInfoPopUp->mTutorialBtn;
-    }
-
     void TapSomething() {
-        std::vector<Button*> buttons = TappableButtons();
-        std::erase_if(buttons, LeadsToTheTutorial);
+        const std::vector<Button*> buttons = TappableButtons();
         if (buttons.empty()) {
             Note("nothing to tap; waits");
             Advance(1);
@@ -274,9 +294,18 @@ protected:
         Advance(0.1 * Pick(10));
     }
 
+    /// The board of a match or of the tutorial, while its screen shows.
+    static const Tessaron::InGame::Controller::BoardBase* ShownBoard() {
+        if (const TutorialUIManager* guide = Guide())
+            return guide->HudPage->IsShowing() ? TutorialManager::Instance()->BoardController : nullptr;
+        if (!Tessaron::GameManager::Instance() || !Scene() || !Scene()->HudPage.IsShowing())
+            return nullptr;
+        return Tessaron::GameManager::BoardController();
+    }
+
     void TapTiles() {
-        auto* board = Tessaron::GameManager::Instance() ? Tessaron::GameManager::BoardController() : nullptr;
-        if (!board || !Scene() || !Scene()->HudPage.IsShowing())
+        const auto* board = ShownBoard();
+        if (!board)
             return TapSomething();
         const int taps = 1 + Pick(5);
         QStringList cells;
@@ -415,6 +444,27 @@ protected:
 
     /// Why the menu is not reached.
     static QString Verdict() {
+        if (const TutorialUIManager* guide = Guide()) {
+            const TutorialManager& tutorial = *TutorialManager::Instance();
+            QString hand = "none";
+            for (const auto* tile : tutorial.BoardController->AllTiles()) {
+                if (tile && tile->mHandGo && tile->mHandGo->ActiveSelf()) {
+                    const QQuickItem* cover = ItemAt(tile->WorldPosition());
+                    hand = cover ? NameOf(cover) : "nothing";
+                }
+            }
+            return QString("\nTutorial at step %1, index %2, paused %3, loading %4, matchmaking %5, game %6, turn %7, "
+                           "tile taps %8, the hand's tile covered by %9")
+                .arg(static_cast<int>(tutorial.CurrentStep()))
+                .arg(tutorial.CurrentIndex())
+                .arg(tutorial.GamePaused)
+                .arg(guide->LoadingPopUp->IsShowing())
+                .arg(tutorial.matchMaking)
+                .arg(tutorial.mGameId)
+                .arg(tutorial.WhosTurn)
+                .arg(tutorial.TakesTileTaps())
+                .arg(hand);
+        }
         UIManager* hub = Scene();
         if (!hub)
             return "\nNo scene";
@@ -434,12 +484,108 @@ protected:
                !hub->mLoadingPopUp->IsShowing() && CanTap(hub->mainMenuPage->mHome->btn);
     }
 
+    // The tutorial's way: the bubbles, the presentations, words that a player who knows the boards finds, the
+    // result and end pop-ups and a name. Its end is the menu.
+
+    static Button* TappableBubble(const TutorialUIManager& guide) {
+        for (const Tessaron::Tutorial::TutorialPopUpHandler* bubble :
+             {guide.CommonPopUpHandler, guide.Step3PopUpHandler, guide.Step3_01PopUpHandler, guide.PopUpGifHandler}) {
+            if (bubble->IsShowing() && CanTap(bubble->btn))
+                return bubble->btn;
+        }
+        return nullptr;
+    }
+
+    void TapOnward(Button* button, const QString& why) {
+        Note("tutorial's way: taps " + why + " " + NameOf(button));
+        TapAt(button->WorldPosition());
+        Advance(0.5);
+    }
+
+    /// Takes the letters of a word in the making out one by one, taps the cells and sends the word.
+    void PlayTutorialWord(const std::vector<int>& cells) {
+        auto* answer = Guide()->HudPage->answerClass;
+        for (int letter = 0; !Guide()->HudPage->SelectedList().empty() && letter < 20 && CanTap(answer->mClearBtn);
+             ++letter)
+            TapAt(answer->mClearBtn->WorldPosition());
+        QStringList names;
+        for (const int cell : cells) {
+            if (const auto* tile = TutorialManager::Instance()->BoardController->TileOf(cell)) {
+                names << QString::number(cell);
+                TapAt(tile->WorldPosition());
+            }
+        }
+        Note("tutorial's way: plays the cells " + names.join(','));
+        if (CanTap(answer->mSendBtn))
+            TapAt(answer->mSendBtn->WorldPosition());
+        Advance(1);
+    }
+
+    /// One move towards the tutorial's end, or a second's wait when the game has the turn.
+    void TutorialMove() {
+        TutorialUIManager& guide = *Guide();
+        TutorialManager& tutorial = *TutorialManager::Instance();
+        if (Button* onward = OnwardButton(); onward && guide.popUp->IsShowing())
+            return TapOnward(onward, "the dialog's");
+        if (Button* bubble = TappableBubble(guide))
+            return TapOnward(bubble, "the bubble's");
+        if (const auto* name = guide.mNamePopUp; name->IsShowing() && CanSee(name->mInputField)) {
+            if (!CanTap(name->registerBtn)) {
+                Note("tutorial's way: types a name");
+                Type(name->mInputField, "نیما");
+                return;
+            }
+            return TapOnward(name->registerBtn, "register");
+        }
+        auto* board = tutorial.BoardController;
+        const bool canPlay = guide.HudPage->IsShowing() && tutorial.TakesTileTaps() && !tutorial.endGame &&
+                             !tutorial.checkingAnswer && !guide.LoadingPopUp->IsShowing();
+        const bool forcedWord = tutorial.CurrentStep() == Steps::step01 && tutorial.CurrentIndex() == 0;
+        // The block page stays under the letters of the forced word.
+        if (canPlay && forcedWord) {
+            for (const auto* tile : board->AllTiles()) {
+                if (tile && tile->mHandGo && tile->mHandGo->ActiveSelf() && CanSee(tile)) {
+                    Note("tutorial's way: taps the tile under the hand");
+                    TapAt(tile->WorldPosition());
+                    Advance(0.5);
+                    return;
+                }
+            }
+            if (!guide.HudPage->SelectedList().empty() && CanTap(guide.HudPage->answerClass->mSendBtn)) {
+                Note("tutorial's way: sends the forced word");
+                TapAt(guide.HudPage->answerClass->mSendBtn->WorldPosition());
+                Advance(1);
+                return;
+            }
+        }
+        for (Button* button : {guide.blockGo, guide.mForceHintBtn, guide.mResultPopUp->selectNameBtn,
+                               guide.TutorialEndGamePopUp->mOkBtn, guide.TutorialMainMenu->startBtn}) {
+            if (CanTap(button))
+                return TapOnward(button, "on");
+        }
+        // During the forced word the guide's hand shows the letters, and between them there is nothing to play.
+        if (canPlay && !forcedWord && !tutorial.IsServerGame() && tutorial.CurrentStep() != Steps::step05) {
+            const std::vector<int> owned(board->ObtainedKeys.begin(), board->ObtainedKeys.end());
+            return PlayTutorialWord(
+                DevServer::Stage::TutorialWord(tutorial.CurrentStep() == Steps::step01 ? 0 : 1, owned));
+        } else if (canPlay && tutorial.IsServerGame() && tutorial.gameWithAi && tutorial.WhosTurn == 0 &&
+                   tutorial.Synced && !tutorial.GamePaused && !tutorial.useHint &&
+                   !guide.HudPage->mBlock->ActiveSelf() && server.Backstage().HasMatch(MyId())) {
+            return PlayTutorialWord(server.Backstage().BestWord(MyId()));
+        }
+        // The no-connection page and the support chat have their own ways on.
+        if (Button* onward = OnwardButton())
+            return TapOnward(onward, "on");
+        Note("tutorial's way: waits");
+        Advance(1);
+    }
+
     /// Heals the server and looks for the way back to the menu with taps and back presses.
     void FindTheWayBack() {
         const bool wasFaulty = std::exchange(isFaulty, false);
         Note("the server is well again");
         Advance(10);
-        for (int move = 0; move < WayBackMoves && !AtMenu(); ++move) {
+        for (int move = 0; move < (Guide() ? TutorialWayBackMoves : WayBackMoves) && !AtMenu(); ++move) {
             if (GatewayIsOpen()) {
                 Pay(false);
                 continue;
@@ -449,6 +595,10 @@ protected:
                 Note("way back: the app quits, and is started again");
                 RestartApp();
                 Advance(5);
+                continue;
+            }
+            if (Guide()) {
+                TutorialMove();
                 continue;
             }
             const std::vector<Button*> before = TappableButtons();
@@ -469,6 +619,20 @@ protected:
         isFaulty = wasFaulty;
         ASSERT_TRUE(AtMenu()) << "No way back to the menu. On screen: " << SeenTexts().join(" | ").toStdString()
                               << Verdict().toStdString();
+    }
+
+    /// A new device's first start, which leads into the tutorial until it is finished.
+    void EnterTheTutorial() {
+        settings.showTutorial = true;
+        for (const char* hint :
+             {UIManager::FriendsTutorialShown, UIManager::LeagueTutorialShown, UIManager::LevelUpTutorialShown})
+            platform.preferences.SetString(hint, hint);
+        Launch();
+        ASSERT_TRUE(AdvanceUntil([] { return Scene() && CanTap(Scene()->createOrRestoreUserPopUp->newUserBtn); }));
+        Note("taps the new player's button");
+        Tap(Scene()->createOrRestoreUserPopUp->newUserBtn);
+        ASSERT_TRUE(AdvanceUntil([] { return Guide() && TappableBubble(*Guide()) != nullptr; }, 60))
+            << "No tutorial. On screen: " << SeenTexts().join(" | ").toStdString();
     }
 
     void CheckTheEnd() {
@@ -511,18 +675,22 @@ protected:
 TEST_P(Chaos, NothingGetsStuckAndNothingIsLost) {
     const int count = EnvironmentInt("TESSARON_CHAOS_ACTIONS", CiActions);
     isFaulty = false;
-    LaunchToMenu();
+    if (seed % 3 == 0)
+        EnterTheTutorial();
+    else
+        LaunchToMenu();
+    if (HasFatalFailure())
+        return;
     isFaulty = true;
     Remember();
     while (actionsRun < count) {
         Act();
-        const auto* hub = Tessaron::UI::SceneHub::Current();
-        ASSERT_FALSE(hub && hub->IsTutorial()) << "The player has reached the tutorial";
         Remember();
         CheckUnobserved();
         if (HasFailure())
             return;
-        if (actionsRun % 100 == 0) {
+        // From inside the tutorial the way back is its end, which is looked for at the end of the run.
+        if (actionsRun % 100 == 0 && !Guide()) {
             FindTheWayBack();
             if (HasFatalFailure())
                 return;
