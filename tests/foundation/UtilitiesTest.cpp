@@ -63,6 +63,12 @@ TEST_F(UtilitiesTest, FailedDownloadsKeepTheOldPictureAndAlwaysHideTheIndicator)
     }
     EXPECT_EQ(log.Count("Error downloading texture from https://pictures.test/a: "), 3);
 
+    const auto asked = platform.http.RequestsTo("").size();
+    Await(Utilities::TextureDownloaderExtensions::DownloadTextureAsync(picture, "", Named("spinner")));
+    EXPECT_EQ(platform.http.RequestsTo("").size(), asked);
+    EXPECT_TRUE(!Named("spinner")->ActiveSelf() && picture->ActiveSelf());
+    EXPECT_EQ(picture->Texture().width(), 3);
+
     Task<> orphaned = download(HttpResponse::Reply(200, PngOfWidth(5)));
     delete picture;
     Await(std::move(orphaned));

@@ -3,6 +3,8 @@
 #include "foundation/log/Log.h"
 #include "platform/Http.h"
 
+#include <QUrl>
+
 namespace Utilities {
 namespace {
 
@@ -15,6 +17,11 @@ void Switch(Node* node, bool active) {
 
 Task<> TextureDownloader::DownloadTextureAsync(QString url, QPointer<Image> targetImage,
                                                QPointer<Node> loadingIndicator) {
+    // An answer that lost the picture's address leaves the placeholder, rather than asking the server for nothing.
+    if (const QUrl address(url); address.isRelative()) {
+        Log::Warning("No address for a texture: {Url}", url);
+        co_return;
+    }
     Switch(loadingIndicator, true);
     const Platform::HttpResponse response = co_await Platform::Http::Get().Send({.url = url});
     const QImage texture = response.IsSuccess() ? QImage::fromData(response.body) : QImage();
