@@ -138,6 +138,9 @@ void TutorialManager::AnswerAction(const Json& reply) {
         } else {
             Hub()->WrongAnswer(word);
         }
+        // The forced word's letters were switched off when it was sent; without them there is no way on.
+        if (CurrentStep() == Steps::step01 && CurrentIndex() == 0)
+            Hud()->ForceFirstWordAgain();
         return;
     }
 

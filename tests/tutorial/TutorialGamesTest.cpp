@@ -45,6 +45,16 @@ TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
     EXPECT_FALSE(Player::SeesKey("TUTORIAL_OWN_CASTLE"));
 }
 
+TEST_F(TutorialGames, AForcedWordWhoseVerdictCannotBeReadIsLedThroughAgain) {
+    wire.Once("/api/run/validate-word").Reply(200, R"({"errorCode":9007199254740991})");
+    EnterAsNewPlayer();
+    PassTheBrief();
+    SendForcedWord();
+    EXPECT_EQ(Tutorial().CurrentIndex(), 0);
+    SendForcedWord();
+    EXPECT_EQ(Tutorial().CurrentIndex(), 1);
+}
+
 TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {
     OpenSecondServerGame();
     EXPECT_TRUE(Tutorial().GamePaused);

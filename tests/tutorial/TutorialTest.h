@@ -69,6 +69,12 @@ protected:
     /// The brief, both castles, and the forced word that the hand points at. A hurried player taps past the castles
     /// before they are presented, and then looks at the board for a while.
     void PlayForcedWord(bool hurried = false) {
+        PassTheBrief(hurried);
+        SendForcedWord();
+        EXPECT_EQ(Tutorial().CurrentIndex(), 1);
+    }
+
+    void PassTheBrief(bool hurried = false) {
         TapBubble();
         for (int castle = 0; castle < 2; ++castle) {
             AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().blockGo); });
@@ -78,13 +84,16 @@ protected:
         }
         if (hurried)
             Advance(2);
+    }
+
+    /// The letters that the hand points at, one after the other, and the send key.
+    void SendForcedWord() {
         for (const int place : ForcedWord) {
             AwaitThat("the hand on the next letter",
                       [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
             Player::TapAt(Board().PlaceTile(place)->WorldPosition());
         }
         SendAndAwaitVerdict();
-        EXPECT_EQ(Tutorial().CurrentIndex(), 1);
     }
 
     static void TapCell(int cell) { Player::TapAt(Required(Board().TileOf(cell), "tile").WorldPosition()); }

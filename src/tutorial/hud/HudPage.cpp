@@ -268,6 +268,13 @@ void HudPage::SetAnswer(const QString& letter, int cell) {
                                         {"Index", TextOf(manager->CurrentIndex())}});
 }
 
+void HudPage::ForceFirstWordAgain() const {
+    auto* manager = Manager();
+    manager->CanUseDynamicHint(false);
+    answerClass->mSendBtn->SetInteractable(false);
+    manager->FirstGameForce(FirstForcedModel);
+}
+
 void HudPage::RemoveWord(const QString&, int cell) {
     if (answerClass->Remove(cell))
         CheckForTurnOnOffBtn();

@@ -111,6 +111,8 @@ public:
     void CheckForTurnOnOffBtn() const;
     void ResetAnswer() const { answerClass->ResetAnswer(); }
     void SetAnswer(const QString& letter, int cell);
+    /// The hand leads through the forced word once more, from its first letter.
+    void ForceFirstWordAgain() const;
     void RemoveWord(const QString& letter, int cell);
 
 private:
