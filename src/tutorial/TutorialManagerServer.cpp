@@ -45,6 +45,17 @@ void SecondGameEvent(const QString& stepName) {
     Event("Tutorial_Second_Game", {{"Step_Name", stepName}});
 }
 
+/// A pause or resume is a signal: any answer counts, one that cannot be read too, or its bubble would stay with
+/// nothing to tap. A request that the queue gave up on waits for the network dialog instead.
+Server::ReplyCallback OnAnyAnswer(Scope& game, Action inReply) {
+    Action action = game.Guard(std::move(inReply));
+    return {[action](const Json&) { action(); },
+            [action] {
+                if (ServerManager::Instance()->WasAnswered())
+                    action();
+            }};
+}
+
 } // namespace
 
 void TutorialManager::StartSocketGame() {
@@ -179,13 +190,11 @@ void TutorialManager::PlayOn(const QString& description) {
 }
 
 void TutorialManager::PauseServerGame(Action inReply) {
-    ServerManager::Instance()->CommandPauseGame(
-        TextOf(mGameId), _game.Guard([inReply = std::move(inReply)](const Json&) { inReply(); }));
+    ServerManager::Instance()->CommandPauseGame(TextOf(mGameId), OnAnyAnswer(_game, std::move(inReply)));
 }
 
 void TutorialManager::ResumeServerGame(Action inReply) {
-    ServerManager::Instance()->CommandUnPauseGame(
-        TextOf(mGameId), _game.Guard([inReply = std::move(inReply)](const Json&) { inReply(); }));
+    ServerManager::Instance()->CommandUnPauseGame(TextOf(mGameId), OnAnyAnswer(_game, std::move(inReply)));
 }
 
 void TutorialManager::StartStep3Intro() {

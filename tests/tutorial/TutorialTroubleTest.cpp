@@ -50,6 +50,14 @@ TEST_F(TutorialTrouble, AGameWhoseKeyTheSocketCannotUseShowsTheNetworkDialogAndI
         "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
 }
 
+TEST_F(TutorialTrouble, AResumeWhoseAnswerCannotBeReadStillStartsTheGame) {
+    // The server has resumed the game; only its answer is lost on the way.
+    wire.Once("/unpause/game").Spoil([](Wire::Response& response) { response.body = "<html>Bad gateway</html>"; });
+    PlayToFirstServerGame();
+    EXPECT_FALSE(ServerMatch().pausedAt.has_value());
+    EXPECT_TRUE(AwaitServerTurn());
+}
+
 TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
     wire.CutSocket();
     EnterAsNewPlayer();

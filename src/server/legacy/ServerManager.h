@@ -92,6 +92,9 @@ public:
     void GetEnergyConfig(ReplyCallback callback = {});
     void CommandBuyEnergy(const QString& id, const QString& transactionType, int amount, ReplyCallback callback = {});
 
+    /// True when the request that the queue finished last got an answer, readable or not: false after a give-up.
+    bool WasAnswered() const { return timeOutCounter == 0; }
+
 private:
     struct Pending {
         RequestStruct request;
