@@ -78,8 +78,12 @@ void TutorialManager::StartSocketGame() {
 
 void TutorialManager::StartMatchMaking() {
     Hub()->MatchMakingTutorial->Show();
-    ServerManager::Instance()->CommandStartNewGame(PracticeGame,
-                                                   _game.Guard([this](const Json& reply) { OnStartReply(reply); }));
+    // An answer that cannot be read has no game in it, as an empty one; a give-up brings the dialog by itself.
+    ServerManager::Instance()->CommandStartNewGame(
+        PracticeGame, {_game.Guard([this](const Json& reply) { OnStartReply(reply); }), _game.Guard([this] {
+                           if (ServerManager::Instance()->WasAnswered())
+                               ShowNetworkError();
+                       })});
 }
 
 void TutorialManager::OnStartReply(const Json& reply) {
@@ -102,8 +106,12 @@ void TutorialManager::OnStartReply(const Json& reply) {
 }
 
 void TutorialManager::CheckPlayerCount() {
-    ServerManager::Instance()->CommandFetchBoard(mGameId, false,
-                                                 _game.Guard([this](const Json& reply) { OnPlayersReply(reply); }));
+    // An answer that cannot be read does not list two players either.
+    ServerManager::Instance()->CommandFetchBoard(
+        mGameId, false, {_game.Guard([this](const Json& reply) { OnPlayersReply(reply); }), _game.Guard([this] {
+                             if (ServerManager::Instance()->WasAnswered())
+                                 CheckPlayerAgain();
+                         })});
 }
 
 void TutorialManager::CheckPlayerAgain() {

@@ -58,6 +58,19 @@ TEST_F(TutorialTrouble, AResumeWhoseAnswerCannotBeReadStillStartsTheGame) {
     EXPECT_TRUE(AwaitServerTurn());
 }
 
+TEST_F(TutorialTrouble, MatchmakingAsksAgainAfterAnAnswerThatCannotBeRead) {
+    wire.Once("/fetch_board").Garble();
+    PlayToFirstServerGame();
+}
+
+TEST_F(TutorialTrouble, AStartWhoseAnswerCannotBeReadShowsTheNetworkDialog) {
+    wire.Once("/api/run/start_game/").Garble();
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the network dialog", ShowsNetworkError);
+}
+
 TEST_F(TutorialTrouble, ASocketThatWillNotOpenIsTriedAgainAfterAPause) {
     wire.CutSocket();
     EnterAsNewPlayer();
