@@ -52,6 +52,8 @@ constexpr int WayBackMoves = 120;
 constexpr int TutorialWayBackMoves = 1500;
 /// How often a player in the tutorial takes its way rather than a random action.
 constexpr double TutorialWayRate = 0.3;
+/// What a garbled answer may carry in place of any value.
+constexpr qint64 HugeNumber = 9'007'199'254'740'991;
 /// The actions within which an answer with wrong contents may still be read.
 constexpr int SpoiledAnswerReach = 3;
 
@@ -174,7 +176,7 @@ protected:
                 node = Json::Array();
                 break;
             default:
-                node = Json(qint64{9'007'199'254'740'991});
+                node = Json(HugeNumber);
                 break;
             }
         });
@@ -407,6 +409,8 @@ protected:
         for (const QString& line : console.filter("One-time code"))
             secrets << line.section(' ', -1);
         secrets << wire.MatchKeys() << settings.defaultPassword;
+        // A garbled answer may make a token of the huge number, which the server never gave out.
+        secrets.removeAll(QString::number(HugeNumber));
         secrets.removeDuplicates();
         secrets.removeIf([](const QString& secret) { return secret.size() < 5; });
         return secrets;
