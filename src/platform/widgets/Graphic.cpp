@@ -101,7 +101,9 @@ QSGNode* Graphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) {
     if (pixels.isEmpty() || drawing.part.isEmpty())
         return nullptr;
 
-    const QSize drawn = pixels.boundedTo({LargestTexture, LargestTexture});
+    const double resolution = std::clamp(drawing.resolution, 0.01, 1.0);
+    const QSize drawn =
+        (QSizeF(pixels) * resolution).toSize().expandedTo({1, 1}).boundedTo({LargestTexture, LargestTexture});
     const QString key = QString("%1x%2 %3").arg(drawn.width()).arg(drawn.height()).arg(drawing.key);
     Texture texture = TextureFor(*window(), key, [&] { return drawing.paint(drawn); });
     if (!node)

@@ -38,6 +38,8 @@ protected:
         std::function<QImage(QSize pixels)> paint;
         /// The part that shows, as fractions of the whole.
         QRectF part{0, 0, 1, 1};
+        /// The texture's pixels to the window's, at most 1. Soft pictures paint fewer and are stretched.
+        double resolution = 1;
     };
 
     virtual Drawing Describe() = 0;

@@ -86,6 +86,10 @@ double Image::Filled() const {
     return std::isnan(_fillAmount) ? 0 : std::clamp(_fillAmount, 0.0, 1.0);
 }
 
+double Image::Resolved() const {
+    return std::isnan(_resolution) ? 1 : std::clamp(_resolution, 0.01, 1.0);
+}
+
 QRectF Image::FilledPart() const {
     const double filled = Filled();
     switch (_fillMethod) {
@@ -119,7 +123,8 @@ Graphic::Drawing Image::Describe() {
     return {.target = target,
             .key = look + (_texture.isNull() ? _sprite : QString::number(_texture.cacheKey())),
             .paint = [this](QSize pixels) { return Paint(pixels); },
-            .part = FilledPart()};
+            .part = FilledPart(),
+            .resolution = Resolved()};
 }
 
 QImage Image::PaintSource(QSize pixels) const {
@@ -136,7 +141,7 @@ QImage Image::PaintSource(QSize pixels) const {
 }
 
 QImage Image::Paint(QSize pixels) const {
-    const double density = Screen::PixelsPerUnit();
+    const double density = Screen::PixelsPerUnit() * Resolved();
     QImage image = _slice > 0 ? NineSliced(PaintSource((SourceSize() * density).toSize().expandedTo({1, 1})), pixels,
                                            qRound(_slice * density))
                               : PaintSource(pixels);

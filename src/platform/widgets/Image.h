@@ -32,6 +32,9 @@ public:
     /// Above 0, a border this wide keeps its shape while the middle stretches to fill the node.
     SCENE_STATE_THEN(double, slice, Slice, 0, Redraw())
     SCENE_STATE_THEN(bool, grey, Grey, false, Redraw())
+    /// Below 1, painted at that part of the window's resolution and stretched: for soft pictures that fill the screen,
+    /// whose first painting would otherwise hold up the first frame.
+    SCENE_STATE_THEN(double, resolution, Resolution, 1, Redraw())
 
 Q_SIGNALS:
     void spriteChanged();
@@ -42,6 +45,7 @@ private:
     QImage PaintSource(QSize pixels) const;
     QSizeF SourceSize() const;
     double Filled() const;
+    double Resolved() const;
     QRectF FilledPart() const;
 
     QString _sprite;

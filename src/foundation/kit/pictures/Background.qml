@@ -12,6 +12,8 @@ Node {
         anchors.fill: parent
         sprite: "qrc:/art/background.svg"
         sizing: ImageWidget.Cover
+        // Faint and soft: half the pixels' detail is not seen, and it paints in a quarter of the time.
+        resolution: 0.5
     }
 
     ImageWidget {

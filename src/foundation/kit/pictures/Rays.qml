@@ -14,6 +14,7 @@ Node {
     ImageWidget {
         anchors.fill: parent
         sprite: "qrc:/art/rays.svg"
+        resolution: 0.5
 
         NumberAnimation on rotation { from: 0; to: 360; duration: 24000; running: root.visible }
     }
@@ -22,5 +23,6 @@ Node {
         anchors.centerIn: parent
         size: root.size * 0.8
         sprite: "qrc:/art/glow.svg"
+        resolution: 0.5
     }
 }
