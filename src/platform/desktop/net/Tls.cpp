@@ -21,10 +21,12 @@ Task<QSslConfiguration> TlsTrust::Configuration() const {
     };
     while (loading())
         co_await NextFrame();
+    if (!state->tls)
+        state->tls = QSslConfiguration::defaultConfiguration();
     // Naming any authority switches off the loading of the system's on demand.
     if (state->system.valid())
-        state->tls.setCaCertificates(state->system.get() + state->extra);
-    co_return state->tls;
+        state->tls->setCaCertificates(state->system.get() + state->extra);
+    co_return *state->tls;
 }
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 
@@ -22,7 +23,8 @@ public:
 
 private:
     struct State {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        /// Taken at the first connection: making it starts the TLS library, which would hold up the first frame.
+        std::optional<QSslConfiguration> tls;
         QList<QSslCertificate> extra;
         std::future<QList<QSslCertificate>> system;
     };
