@@ -95,8 +95,11 @@ public:
     /// Dynamic for an idle hint, else a button.
     void GetHint(bool dynamic);
     void DynamicCheckAnswer(const QString& word);
+    void IdleAnswerAction(const Json& reply);
     void CheckForEndGameOffline();
     void AnswerAction(const Json& reply);
+    /// The verdict on a sent word could not be had: the word may be played again.
+    void AnswerNotHad();
     void HintAction(const Json& reply);
 
     // The server games, from matchmaking to the result (TutorialManagerServer.cpp)
@@ -200,6 +203,7 @@ public:
     double lastCheck = 0;
     bool checkGoldenTile = false;
     bool checkingAnswer = false;
+    bool checkingIdleAnswer = false;
     Cells lastHintList;
     int mLastHintMoveIndex = -1;
     bool preventDoubleEndGame = false;

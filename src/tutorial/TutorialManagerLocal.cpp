@@ -98,7 +98,7 @@ void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
     checkGoldenTile = BoardController->GoldenCellUsable(true);
     checkingAnswer = true;
     Server::ServerManager::Instance()->CommandCheckWordValidate(
-        word, {Guard([this](const Json& reply) { AnswerAction(reply); }), Guard([this] { checkingAnswer = false; })});
+        word, {Guard([this](const Json& reply) { AnswerAction(reply); }), Guard([this] { AnswerNotHad(); })});
     Hub()->BoardBlock(false);
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
         SendFirstGame("Submit_Click_Action_Success");
@@ -164,6 +164,19 @@ void TutorialManager::AnswerAction(const Json& reply) {
         Hud()->ShowArrow();
         AnalyticsManager::Instance()->SendEvent("Action_Info",
                                                 {{"Sequence_ID", "19"}, {"Description", "Make_A_Word_On_Your_Own"}});
+    }
+}
+
+void TutorialManager::AnswerNotHad() {
+    checkingAnswer = false;
+    BoardController->TurnOnOffCollider(true);
+    // The forced word's letters were switched off when it was sent, so it is led through again; any other word may
+    // simply be sent again.
+    if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
+        Hud()->ResetAnswer();
+        Hud()->ForceFirstWordAgain();
+    } else {
+        Hud()->CheckForTurnOnOffBtn();
     }
 }
 
@@ -321,19 +334,25 @@ void TutorialManager::HintAction(const Json& reply) {
 }
 
 void TutorialManager::DynamicCheckAnswer(const QString& word) {
+    if (checkingAnswer || checkingIdleAnswer)
+        return;
+    // A check of its own, so that the player's send while it is out is not lost.
+    checkingIdleAnswer = true;
+    Server::ServerManager::Instance()->CommandCheckWordValidate(
+        word,
+        {Guard([this](const Json& reply) { IdleAnswerAction(reply); }), Guard([this] { checkingIdleAnswer = false; })});
+}
+
+void TutorialManager::IdleAnswerAction(const Json& reply) {
+    checkingIdleAnswer = false;
+    // A word sent meanwhile has a verdict of its own, and its letters stay still until then.
     if (checkingAnswer)
         return;
-    checkingAnswer = true;
-    Server::ServerManager::Instance()->CommandCheckWordValidate(word, {Guard([this](const Json& reply) {
-                                                                           checkingAnswer = false;
-                                                                           BoardController->TurnOnOffCollider(true);
-                                                                           const bool valid =
-                                                                               Server::ErrorCodeOf(reply) == 0;
-                                                                           Hud()->AnswerHand(valid);
-                                                                           if (valid)
-                                                                               Hub()->PopUpHintHandler->Hide();
-                                                                       }),
-                                                                       Guard([this] { checkingAnswer = false; })});
+    BoardController->TurnOnOffCollider(true);
+    const bool valid = Server::ErrorCodeOf(reply) == 0;
+    Hud()->AnswerHand(valid);
+    if (valid)
+        Hub()->PopUpHintHandler->Hide();
 }
 
 } // namespace Tessaron::Tutorial

@@ -45,13 +45,40 @@ TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
     EXPECT_FALSE(Player::SeesKey("TUTORIAL_OWN_CASTLE"));
 }
 
-TEST_F(TutorialGames, AForcedWordWhoseVerdictCannotBeReadIsLedThroughAgain) {
-    wire.Once("/api/run/validate-word").Reply(200, R"({"errorCode":9007199254740991})");
+class TutorialForcedVerdicts : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialForcedVerdicts, AForcedWordWhoseVerdictCannotBeHadIsLedThroughAgain) {
+    Wire::Rule& verdict = wire.Once("/api/run/validate-word");
+    switch (GetParam()) {
+    case 0:
+        verdict.Reply(200, R"({"errorCode":9007199254740991})");
+        break;
+    case 1:
+        verdict.Reply(200, "9007199254740991");
+        break;
+    default:
+        verdict.Garble();
+        break;
+    }
     EnterAsNewPlayer();
     PassTheBrief();
     SendForcedWord();
     EXPECT_EQ(Tutorial().CurrentIndex(), 0);
     SendForcedWord();
+    EXPECT_EQ(Tutorial().CurrentIndex(), 1);
+}
+
+// A refusal, a reply that is no object, and one cut in half.
+INSTANTIATE_TEST_SUITE_P(Replies, TutorialForcedVerdicts, testing::Range(0, 3));
+
+TEST_F(TutorialGames, AForcedWordSentWhileTheIdleCheckIsOutIsNotLost) {
+    EnterAsNewPlayer();
+    PassTheBrief();
+    wire.Once("/api/run/validate-word").DelayAnswer(3);
+    TapForcedWord();
+    AwaitThat(
+        "the idle check of the word", [this] { return wire.Count("/api/run/validate-word") > 0; }, 30);
+    SendAndAwaitVerdict();
     EXPECT_EQ(Tutorial().CurrentIndex(), 1);
 }
 

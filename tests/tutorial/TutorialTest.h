@@ -88,12 +88,16 @@ protected:
 
     /// The letters that the hand points at, one after the other, and the send key.
     void SendForcedWord() {
+        TapForcedWord();
+        SendAndAwaitVerdict();
+    }
+
+    static void TapForcedWord() {
         for (const int place : ForcedWord) {
             AwaitThat("the hand on the next letter",
                       [place] { return Board().PlaceTile(place)->mHandGo->ActiveSelf(); });
             Player::TapAt(Board().PlaceTile(place)->WorldPosition());
         }
-        SendAndAwaitVerdict();
     }
 
     static void TapCell(int cell) { Player::TapAt(Required(Board().TileOf(cell), "tile").WorldPosition()); }
