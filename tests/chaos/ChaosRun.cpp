@@ -24,6 +24,8 @@
 
 #include <QHashSeed>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <random>
 
@@ -406,14 +408,29 @@ protected:
                     secrets << value.section(' ', -1);
             }
         }
-        for (const QString& line : console.filter("One-time code"))
-            secrets << line.section(' ', -1);
         secrets << wire.MatchKeys() << settings.defaultPassword;
         // A garbled answer may make a token of the huge number, which the server never gave out.
         secrets.removeAll(QString::number(HugeNumber));
         secrets.removeDuplicates();
         secrets.removeIf([](const QString& secret) { return secret.size() < 5; });
         return secrets;
+    }
+
+    /// The codes that the server texted and those that the player sent; too short to look for as bare numbers.
+    QStringList OneTimeCodes() const {
+        QStringList codes;
+        for (const QString& line : console.filter("One-time code"))
+            codes << line.section(' ', -1);
+        for (const Wire::Request& request : wire.Requests("verify-phone-number")) {
+            const QString body = request.body ? QString::fromUtf8(*request.body) : QString();
+            codes << Json::TryParse(body).value_or(Json())["code"].ToText();
+        }
+        for (const Wire::Request& request : wire.Requests("verified-user"))
+            codes << QUrlQuery(QUrl(request.url)).queryItemValue("code", QUrl::FullyDecoded);
+        codes.removeDuplicates();
+        // Shorter ones would be found in any number.
+        codes.removeIf([](const QString& code) { return code.size() < 4; });
+        return codes;
     }
 
     void CheckSecrets() {
@@ -424,11 +441,24 @@ protected:
         }
         const QString places[] = {log.Text(), server.LastSupportLog(), stored.join('\n')};
         const char* names[] = {"the log", "the support log", "the preferences"};
-        for (const QString& secret : Secrets()) {
-            const QRegularExpression word("(^|[^A-Za-z0-9_-])" + QRegularExpression::escape(secret) +
-                                          "($|[^A-Za-z0-9_-])");
+        const auto expectAbsent = [&](const QRegularExpression& pattern, const QString& secret) {
             for (int place = 0; place < 3; ++place)
-                EXPECT_FALSE(places[place].contains(word)) << "A secret is in " << names[place] << ": " << secret;
+                EXPECT_FALSE(places[place].contains(pattern)) << "A secret is in " << names[place] << ": " << secret;
+        };
+        for (const QString& secret : Secrets()) {
+            expectAbsent(
+                QRegularExpression("(^|[^A-Za-z0-9_-])" + QRegularExpression::escape(secret) + "($|[^A-Za-z0-9_-])"),
+                secret);
+        }
+        // A four-digit code is looked for where it would be named: after a code's key, or as a stored value.
+        for (const QString& code : OneTimeCodes()) {
+            expectAbsent(
+                QRegularExpression("(code|password)[\"'=: ]{1,4}" + QRegularExpression::escape(code) + "($|[^0-9])",
+                                   QRegularExpression::CaseInsensitiveOption),
+                code);
+            const QRegularExpression storedAlone("=" + QRegularExpression::escape(code) + "$",
+                                                 QRegularExpression::MultilineOption);
+            EXPECT_FALSE(places[2].contains(storedAlone)) << "A one-time code is in the preferences: " << code;
         }
     }
 
