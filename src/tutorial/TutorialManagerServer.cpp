@@ -45,15 +45,20 @@ void SecondGameEvent(const QString& stepName) {
     Event("Tutorial_Second_Game", {{"Step_Name", stepName}});
 }
 
+/// The failure half of a reply callback: the action runs for an answer that came but could not be read. A request
+/// that the queue gave up on waits for the network dialog instead.
+Action IfUnreadable(Scope& game, Action action) {
+    return game.Guard([action = std::move(action)] {
+        if (ServerManager::Instance()->WasAnswered())
+            action();
+    });
+}
+
 /// A pause or resume is a signal: any answer counts, one that cannot be read too, or its bubble would stay with
-/// nothing to tap. A request that the queue gave up on waits for the network dialog instead.
+/// nothing to tap.
 Server::ReplyCallback OnAnyAnswer(Scope& game, Action inReply) {
     Action action = game.Guard(std::move(inReply));
-    return {[action](const Json&) { action(); },
-            [action] {
-                if (ServerManager::Instance()->WasAnswered())
-                    action();
-            }};
+    return {[action](const Json&) { action(); }, IfUnreadable(game, action)};
 }
 
 } // namespace
@@ -79,11 +84,9 @@ void TutorialManager::StartSocketGame() {
 void TutorialManager::StartMatchMaking() {
     Hub()->MatchMakingTutorial->Show();
     // An answer that cannot be read has no game in it, as an empty one; a give-up brings the dialog by itself.
-    ServerManager::Instance()->CommandStartNewGame(
-        PracticeGame, {_game.Guard([this](const Json& reply) { OnStartReply(reply); }), _game.Guard([this] {
-                           if (ServerManager::Instance()->WasAnswered())
-                               ShowNetworkError();
-                       })});
+    ServerManager::Instance()->CommandStartNewGame(PracticeGame,
+                                                   {_game.Guard([this](const Json& reply) { OnStartReply(reply); }),
+                                                    IfUnreadable(_game, [this] { ShowNetworkError(); })});
 }
 
 void TutorialManager::OnStartReply(const Json& reply) {
@@ -107,11 +110,9 @@ void TutorialManager::OnStartReply(const Json& reply) {
 
 void TutorialManager::CheckPlayerCount() {
     // An answer that cannot be read does not list two players either.
-    ServerManager::Instance()->CommandFetchBoard(
-        mGameId, false, {_game.Guard([this](const Json& reply) { OnPlayersReply(reply); }), _game.Guard([this] {
-                             if (ServerManager::Instance()->WasAnswered())
-                                 CheckPlayerAgain();
-                         })});
+    ServerManager::Instance()->CommandFetchBoard(mGameId, false,
+                                                 {_game.Guard([this](const Json& reply) { OnPlayersReply(reply); }),
+                                                  IfUnreadable(_game, [this] { CheckPlayerAgain(); })});
 }
 
 void TutorialManager::CheckPlayerAgain() {
