@@ -64,6 +64,23 @@ TEST_F(LeagueRefrencesTest, AWinRaisesTheReachedStepButNotTheCurrentOne) {
     EXPECT_EQ(road.CurrentStep, 0);
 }
 
+TEST_F(LeagueRefrencesTest, TheLastRoadStaysWhileAReloadIsUnderWayAndWhenItFails) {
+    Load({10, 30, 60}, 1, 45);
+    const auto measures = [this] {
+        return std::tuple(road.CurrentStep, road.currentLeague, road.CalculateHomePageSliderAmount(),
+                          road.CalculateSliderAmount(), road.CalculateFriendYPosition(45));
+    };
+    const auto loaded = measures();
+    ASSERT_EQ(std::get<0>(loaded), 1);
+
+    wire.Always("/prize-list").Reply(500);
+    auto reload = road.Reload();
+    EXPECT_EQ(measures(), loaded);
+    EXPECT_FALSE(Await(std::move(reload)));
+    EXPECT_EQ(measures(), loaded);
+    EXPECT_EQ(road.Leagues.size(), 3U);
+}
+
 TEST_F(LeagueRefrencesTest, PlacesFriendsBetweenThePrizes) {
     Load({10, 30, 60}, 0, 0);
     const std::pair<int, double> heights[] = {{0, -6000}, {5, -5791}, {10, -5582}, {45, -4982}, {900, -4782}};

@@ -38,15 +38,15 @@ Task<> LeagueRefrences::ReloadThen(Action action) {
 }
 
 Task<bool> LeagueRefrences::Reload() {
-    CurrentStep = -1;
-    currentLeague = 0;
-    Leagues.clear();
+    // Until the reply is there, the bars and the friends' markers keep to the last road.
     const auto reply = co_await ReplyTo(&ServerManager::CommandGetLeaguePrize);
     if (!reply)
         co_return false;
 
     ReadPrizes((*reply)[DefaultKeys::results]);
     MeasureRoad();
+    CurrentStep = -1;
+    currentLeague = 0;
     CalculateSteps();
     DataBaseManager::Instance()->SetLoadState(DataBaseManager::LoadingState::League);
     onLoaded.Raise();

@@ -14,7 +14,7 @@ public:
     /// The object that DataBase::LeagueRefrences points at.
     static LeagueRefrences* Instance();
 
-    /// The road counts as not loaded until the reply is there. The action does not run when none comes.
+    /// The last road that came stays until the reply brings another. The action does not run when none comes.
     void LoadFromServer(Action action = {});
     /// The same to await; gives whether a reply came.
     Task<bool> Reload();
@@ -29,7 +29,8 @@ public:
     int GetFriendCurrentLeague(int totalCups);
     double CalculateFriendYPosition(double totalCups);
 
-    /// The records of the last reply that could be read. They outlast a reload that fails.
+    /// The records of the last reply that could be read. They, and all that follows from them, outlast a reload
+    /// that fails.
     Json::List LeagueData;
     std::vector<Tessaron::UI::LeagueModel> Leagues;
     /// At each prize, the fill of the page's bar and the height of a friend's marker.
