@@ -51,17 +51,22 @@ TEST_F(Registration, AnInstallWithAPhoneNumberProvesItselfWithItsOldPassword) {
     EXPECT_FALSE(log.Contains("secret"));
 }
 
-TEST_F(Registration, ARefusedMigrationMeansNoUserButAnOutageDoesNot) {
+TEST_F(Registration, ARefusedMigrationMeansNoUserAndIsNotTriedAgainButAnOutageIs) {
     AddPlayer().phone = Phone;
     platform.preferences.SetString("PhoneNumberKEY", Phone);
-    EXPECT_FALSE(Await(Device().UserExists()));
-
     wire.Once("/verified-user").Reply(503);
     EXPECT_THROW(Await(Device().UserExists()), HttpServerErrorException);
     wire.Once("/verified-user").Reply(429);
     EXPECT_THROW(Await(Device().UserExists()), HttpClientErrorException);
     wire.GoOffline();
     EXPECT_THROW(Await(Device().UserExists()), Error);
+    wire.GoOnline();
+    EXPECT_EQ(wire.Count("/verified-user"), 3);
+
+    EXPECT_FALSE(Await(Device().UserExists()));
+    UserRegistrationService::Reset();
+    EXPECT_FALSE(Await(Device().UserExists()));
+    EXPECT_EQ(wire.Count("/verified-user"), 4);
 }
 
 TEST_F(Registration, RestoringReplacesTheIdentityAndDropsItsTokens) {

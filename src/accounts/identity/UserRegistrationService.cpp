@@ -22,6 +22,8 @@ constexpr auto USER_UNIQUE_TRACKING_CODE = "GUID";
 constexpr auto USER_PASSWORD_KEY = "PASSWORD";
 constexpr auto UUID = "UUID";
 constexpr auto USER_DATA = "USER_DATA";
+/// Set once the server has refused to carry the stored number's account over with the device password.
+constexpr auto CARRY_OVER_REFUSED = "CARRY_OVER_REFUSED";
 
 const QString& DefaultPassword() {
     return Server::DeploymentSettings::Get().defaultPassword;
@@ -79,7 +81,16 @@ Task<bool> UserRegistrationService::UserExists() {
 
 Task<> UserRegistrationService::MigrateOlderInstall() {
     if (Preferences::Get().HasKey(PhoneNumberKey)) {
-        co_await RestoreUser(Preferences::Get().GetString(PhoneNumberKey), GetPassword());
+        // The server counts every refusal as a wrong code for that number.
+        if (Preferences::Get().HasKey(CARRY_OVER_REFUSED))
+            co_return;
+        try {
+            co_await RestoreUser(Preferences::Get().GetString(PhoneNumberKey), GetPassword());
+        } catch (const HttpClientErrorException& error) {
+            if (!error.unanswered)
+                Preferences::Get().SetInt(CARRY_OVER_REFUSED, 1);
+            throw;
+        }
         ProtectedStorage::Get().SetString(USER_PASSWORD_KEY, DefaultPassword());
     } else if (Preferences::Get().HasKey(UUID)) {
         co_await CreateUser();
