@@ -31,7 +31,6 @@ void AchievementsPopUp::ShowMe(TabType tab) {
 
 void AchievementsPopUp::ShowByData(const Server::UserInfoDataModel& player, const QString& /*source*/) {
     Open(player, statisticsTab);
-    _back.Push([this] { Hide(); });
 }
 
 void AchievementsPopUp::Hide() {
@@ -42,6 +41,7 @@ void AchievementsPopUp::Hide() {
 void AchievementsPopUp::Open(const Server::UserInfoDataModel& player, BaseTab* firstTab) {
     FinishHiding();
     Show();
+    _back.Push([this] { Hide(); });
     if (player.id != PlayerData.id)
         ForgetPlayer();
     PlayerData = player;

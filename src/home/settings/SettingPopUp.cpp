@@ -61,10 +61,12 @@ void SettingPopUp::OnCreated() {
 
 void SettingPopUp::Show() {
     PageManager::Show();
+    _back.Push([this] { Hide(); });
     CheckState();
 }
 
 void SettingPopUp::Hide() {
+    _back.Withdraw();
     PageManager::Hide();
     counter = 0;
     PlayClick();

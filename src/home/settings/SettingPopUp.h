@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ui/BackEntry.h"
 #include "foundation/ui/PageManager.h"
 
 namespace Tessaron::UI {
@@ -33,6 +34,7 @@ private:
     void CountLogTap();
 
     int counter = 0;
+    BackEntry _back;
 };
 
 } // namespace Tessaron::UI
