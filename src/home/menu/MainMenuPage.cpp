@@ -33,6 +33,7 @@ void MainMenuPage::CheckGooglePlayChange() {
                                instagram,  telegram, registerEntry,     gameRulesAparat};
     for (Node* entry : entries + settingEntries)
         entry->SetActive(inIran);
+    mHome->home->header->SetCanBuyCoins(inIran);
     if (inIran)
         return;
 

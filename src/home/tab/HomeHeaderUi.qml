@@ -24,7 +24,7 @@ HomeHeader {
         sizing: ImageWidget.Stretch
     }
 
-    CurrencyChip { id: coins; x: 32; y: 47; width: 352; canAdd: true }
+    CurrencyChip { id: coins; x: 32; y: 47; width: 352; canAdd: root.canBuyCoins }
     Item { id: meter; x: 408; width: 380; height: 170 }
     IconButton { id: info; x: 804; y: 24; size: 104; glyph: "help" }
     IconButton { id: settings; x: 930; y: 24; size: 104; glyph: "settings" }
