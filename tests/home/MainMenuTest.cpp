@@ -141,6 +141,42 @@ TEST_F(MainMenu, APageThatOpensWhileThePagerGoesHomeKeepsItsWayBack) {
     EXPECT_FALSE(Hub().popUp->IsShowing()) << "back asked to leave the app";
 }
 
+TEST_F(MainMenu, TheBackKeyClosesTheSettingsAndTheOwnPlayerCard) {
+    LaunchToMenu();
+    const Tessaron::UI::HomePage* home = Menu().mHome->home;
+    const std::pair<Button*, PageManager*> popUps[] = {{home->header->mSettingBtn, Hub().mSettingPopUp.base},
+                                                       {home->mProfileBtn, Hub().AchievmentsPopUp.base}};
+    for (const auto& [opener, page] : popUps) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        Tap(opener);
+        Settle();
+        ASSERT_TRUE(page->IsShowing());
+        PressBack();
+        Advance(1);
+        EXPECT_FALSE(page->IsShowing());
+        EXPECT_FALSE(Hub().popUp->IsShowing()) << "back asked to leave the app";
+
+        Tap(opener);
+        Settle();
+        Tap(page->backBtn);
+        Advance(1);
+        EXPECT_FALSE(BackManager::Instance()->HaveAction());
+    }
+}
+
+TEST_F(MainMenu, TheCoinChipLeadsToTheShopOnlyWhereThereIsOne) {
+    const auto plus = [] { return Menu().mHome->home->header->mPlusBtn; };
+    LaunchToMenu();
+    Tap(plus());
+    ExpectOn(0, Menu().mShop);
+
+    platform.device.timeZoneId = "Europe/Berlin";
+    Restart();
+    AwaitMenu();
+    EXPECT_FALSE(Menu().mHome->home->header->CanBuyCoins());
+    EXPECT_FALSE(CanSee(plus()));
+}
+
 TEST_F(MainMenu, OutsideIranThereAreThreeTabs) {
     platform.device.timeZoneId = "Europe/Berlin";
     LaunchToMenu();
