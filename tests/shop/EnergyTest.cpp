@@ -104,6 +104,7 @@ TEST_F(Energy, EmptyEnergyOpensTheShopWhereAllThreePackagesWork) {
     Advance(2);
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "6");
     EXPECT_EQ(Balance(), 900);
+    EXPECT_TRUE(wire.LastBody("/purchase-orders")["code"].IsNull());
 
     OpenEnergyShop();
     EXPECT_TRUE(SeesKey("TITLE_UI_ENERGY_IS_FULL"));

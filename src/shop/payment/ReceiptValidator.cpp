@@ -83,11 +83,11 @@ Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
     UIManager::Instance()->HideBusyOverlay();
 
     if (answer.booked && (!answer.error || isRepeat)) {
-        ReceiptValidationSucceeded.Raise({order.code, order.referenceNumber});
+        ReceiptValidationSucceeded.Raise({order.code.value_or(""), order.referenceNumber});
         co_return;
     }
     TellPlayer(answer.error);
-    ReceiptValidationFailed.Raise({order.code, order.referenceNumber, MessageOf(answer.error)});
+    ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
     // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.
     if (answer.booked)
         co_await ShowGoods(order.productId);
@@ -101,7 +101,7 @@ Task<> ReceiptValidator::DeliverPaidOrders() {
         if (answer.booked)
             co_await ShowGoods(order.productId);
         else
-            Log::Warning("The paid order for {Code} was not delivered: {Error}", order.code, answer.error);
+            Log::Warning("The paid order for {Code} was not delivered: {Error}", order.code.value_or(""), answer.error);
     }
     if (!delivered)
         co_return;

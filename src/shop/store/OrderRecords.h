@@ -15,7 +15,8 @@ struct PurchaseRequestData {
     std::optional<QString> provider;
     int productId = 0;
     int userId = 0;
-    QString code;
+    /// The product's code; none for energy, which the store knows by its id.
+    std::optional<QString> code;
     JSON_FIELDS(referenceNumber, currency, price, provider, productId, userId, code)
 };
 

@@ -28,7 +28,7 @@ const Asset* FindByCode(const std::vector<Asset>& assets, const QString& code) {
 
 QString KeptReference(const PurchaseRequestData& order) {
     auto& preferences = Platform::Preferences::Get();
-    const QString key = "CreatePurchaseOrder-" + order.code + "-" + TextOf(order.userId);
+    const QString key = "CreatePurchaseOrder-" + order.code.value_or("") + "-" + TextOf(order.userId);
     if (!preferences.HasKey(key))
         preferences.SetString(key, Platform::Crypto::NewGuid());
     return preferences.GetString(key);

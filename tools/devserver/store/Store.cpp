@@ -127,6 +127,9 @@ Response Store::Purchase(const Call& call) {
     const bool isMoney = order.currency == u"IRR";
     if (isMoney ? call.Text("provider").isEmpty() : order.currency != u"COIN")
         throw Malformed("an order is in coins, or in money with a provider");
+    // A code, where there is one, must be the product's own.
+    if (const Json code = call.Body().value("code", Json()); !code.is_null() && code != Json(product.code))
+        throw Malformed("that is not the product's code");
 
     RequireNewReference(player.id, order.reference);
     if (order.price <= 0 || order.price != (isMoney ? product.tomanPrice : product.coinPrice))
