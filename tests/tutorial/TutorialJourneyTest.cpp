@@ -21,8 +21,10 @@ TEST_F(TutorialJourney, ANewPlayerIsLedFromTheWelcomeToTheMenuAndNeverAgain) {
 }
 
 TEST_F(TutorialJourney, ALostServerGameIsPlayedAgainWithoutItsIntro) {
+    server.CurrentEconomy().normal.loser.cups = 0;
     PlayToFirstServerGame();
     PlayServerGame(false);
+    EXPECT_EQ(Guide().mResultPopUp->winCupTxt->GetText(), "0");
     LeaveResultPage();
     AwaitServerGame();
     EXPECT_EQ(Step(), Steps::step03);

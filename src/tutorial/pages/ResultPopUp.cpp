@@ -62,7 +62,8 @@ void ResultPopUp::Init(const QString& buttonText, Action action, bool winner) {
         Log::Warning("The result page goes on without the game settings: {Reason}", error);
     }
     winCoinTxt->SetText(winner ? "+" + TextOf(coins) : TextOf(coins));
-    winCupTxt->SetText((winner ? "+" : "-") + TextOf(cups));
+    // A loss is written as a negative number, so that losing no cups reads "0".
+    winCupTxt->SetText(winner ? "+" + TextOf(cups) : TextOf(-cups));
     auto* hub = TutorialUIManager::Instance();
     const QColor tone = winner ? hub->UiSetting->mGreenColor : hub->UiSetting->mRedColor;
     winCupTxt->SetColor(tone);
