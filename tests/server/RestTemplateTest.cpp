@@ -80,6 +80,26 @@ TEST_F(Rest, MapsEachFailedReplyWithoutTryingAgain) {
     EXPECT_EQ(wire.Count(), std::ssize(cases) + 1);
 }
 
+TEST_F(Rest, ACallThatNeedsNoReplyStillRefusesOneThatIsNotJson) {
+    const std::tuple<int, QString, QString> cases[] = {
+        {200, "<html>", "Unexpected response code: 200"},
+        {201, "ok", "Unexpected response code: 201"},
+        {204, "", ""},
+        {200, "{}", ""},
+        {200, "null", ""},
+    };
+    for (const auto& [status, body, failure] : cases) {
+        wire.Once(Info).Reply(status, body);
+        QString outcome;
+        try {
+            Await(OwnRecord().Send());
+        } catch (const Error& error) {
+            outcome = error.Message();
+        }
+        EXPECT_EQ(outcome, failure) << status << ' ' << body;
+    }
+}
+
 TEST_F(Rest, GivesASilentServerFourAttempts) {
     wire.Times(3, Info).Hang();
     EXPECT_TRUE(Await(Fetch()));
