@@ -7,7 +7,9 @@
 #include "platform/scene/Input.h"
 
 #include <QDir>
+#include <QThread>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -62,6 +64,54 @@ TEST_F(LogTest, ConsoleCapturesTheGamesAndQtsMessagesWhileItIsOn) {
         Log::Warning("#{Number}", number);
     EXPECT_EQ(Console::Instance()->Logs().size(), 499);
     EXPECT_THAT(Console::Instance()->Logs().first(), EndsWith("#2"));
+}
+
+TEST_F(LogTest, LinesFromManyThreadsArriveWholeAndOnlyOnTheMainThread) {
+    Build("Console {}");
+    bool onMainThread = true;
+    Platform::SystemLog::OnMessage().Add(&scope, [&](Platform::LogType, const QString&) {
+        onMainThread = onMainThread && QThread::currentThread() == qApp->thread();
+    });
+
+    // Together they stay below what the console keeps.
+    constexpr int Writers = 6;
+    constexpr int LinesEach = 80;
+    std::atomic<int> running = Writers;
+    QSet<QString> sent;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < Writers; ++writer) {
+        for (int line = 0; line < LinesEach; ++line)
+            sent << QString("writer %1 line %2 %3").arg(writer).arg(line).arg(QString(60, 'x'));
+        writers.emplace_back([writer, &running] {
+            for (int line = 0; line < LinesEach; ++line)
+                Log::Information("writer {Writer} line {Line} {Padding}", writer, line, QString(60, 'x'));
+            --running;
+        });
+    }
+    const auto messagesIn = [](const QStringList& lines) {
+        QStringList messages;
+        for (const QString& line : lines)
+            messages << line.mid(line.lastIndexOf(" - ") + 3);
+        return messages;
+    };
+    // The main thread reads while the others write.
+    bool whole = true;
+    while (running > 0) {
+        Step();
+        for (const QString& message : messagesIn(Console::Instance()->Logs()))
+            whole = whole && sent.contains(message);
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    Step();
+
+    EXPECT_TRUE(whole);
+    for (const QStringList& lines : {log.Lines(), Console::Instance()->Logs()}) {
+        const QStringList messages = messagesIn(lines);
+        EXPECT_EQ(messages.size(), Writers * LinesEach);
+        EXPECT_EQ(QSet(messages.begin(), messages.end()), sent);
+    }
+    EXPECT_TRUE(onMainThread);
 }
 
 TEST_F(LogTest, SupportLogNamesThePlayerAndIsSharedAsAFile) {

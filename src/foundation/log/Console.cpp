@@ -18,9 +18,20 @@ void Console::OnDisable() {
     Platform::SystemLog::OnMessage().Remove(this);
 }
 
+QStringList Console::Logs() const {
+    const std::scoped_lock guard(_logsLock);
+    return logs;
+}
+
+void Console::ClearAllLogs() {
+    const std::scoped_lock guard(_logsLock);
+    logs.clear();
+}
+
 void Console::Capture(Platform::LogType type, const QString& message) {
     if (type == Platform::LogType::Warning && !allowShowWarnings)
         return;
+    const std::scoped_lock guard(_logsLock);
     logs.append(message);
     if (logs.size() >= LogSizeLimit)
         logs.removeFirst();

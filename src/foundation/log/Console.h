@@ -4,6 +4,8 @@
 #include "platform/log/SystemLog.h"
 #include "platform/scene/Component.h"
 
+#include <mutex>
+
 /// Keeps the newest log messages for the support log while it is switched on. It draws nothing.
 class Console : public Component, public SceneSingleton<Console> {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     SCENE_VALUE(bool, allowShowWarnings, false)
 
     /// Oldest first.
-    QStringList Logs() const { return logs; }
-    void ClearAllLogs() { logs.clear(); }
+    QStringList Logs() const;
+    void ClearAllLogs();
 
     /// Flips whether Log takes messages; turning that on also switches the capture on.
     void ChangeState();
@@ -30,5 +32,7 @@ private:
     void OnDisable() override;
     void Capture(Platform::LogType type, const QString& message);
 
+    /// Log may be called from any thread.
+    mutable std::mutex _logsLock;
     QStringList logs;
 };

@@ -4,12 +4,41 @@
 #include "platform/core/Lifetime.h"
 #include "platform/log/SystemLog.h"
 
+#include <mutex>
+
 namespace Log {
 namespace {
 
 struct Settings {
     std::optional<Level> minimum;
     QString outputTemplate;
+};
+
+/// Any thread may log, so the settings are read under a lock rather than kept with the running app.
+struct GuardedSettings {
+    std::mutex lock;
+    Settings settings;
+};
+
+/// Never destroyed: lines may still come while static objects are torn down at exit.
+GuardedSettings& Current() {
+    static auto* current = new GuardedSettings;
+    return *current;
+}
+
+void Set(Settings settings) {
+    const std::scoped_lock guard(Current().lock);
+    Current().settings = std::move(settings);
+}
+
+Settings Get() {
+    const std::scoped_lock guard(Current().lock);
+    return Current().settings;
+}
+
+/// Forgets the settings when the running app ends, as if they had been kept with it.
+struct CloseAtEnd {
+    ~CloseAtEnd() { Close(); }
 };
 
 QString RenderMessage(const QString& message, QStringList values) {
@@ -44,15 +73,16 @@ Platform::LogType TypeOf(Level level) {
 } // namespace
 
 void Configure(Level minimum, const QString& outputTemplate) {
-    PerProcess<Settings>() = {minimum, outputTemplate};
+    PerProcess<CloseAtEnd>();
+    Set({minimum, outputTemplate});
 }
 
 void Close() {
-    PerProcess<Settings>() = {};
+    Set({});
 }
 
 void Write(Level level, const QString& message, const QStringList& values) {
-    const Settings& settings = PerProcess<Settings>();
+    const Settings settings = Get();
     if (!settings.minimum || level < *settings.minimum)
         return;
     const QString line = RenderLine(settings.outputTemplate, level, RenderMessage(message, values));

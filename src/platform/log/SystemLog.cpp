@@ -20,6 +20,14 @@ void Announce(LogType type, const QString& message) {
     PerProcess<Listeners>().onMessage.Raise(type, message);
 }
 
+/// Listeners live on the main thread; a line from any other waits there for the next frame.
+void AnnounceOnMainThread(LogType type, const QString& message) {
+    if (qApp && QThread::currentThread() == qApp->thread())
+        Announce(type, message);
+    else
+        FrameLoop::Post([type, message] { Announce(type, message); });
+}
+
 LogType TypeOf(QtMsgType type) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         return LogType::Error;
@@ -36,10 +44,7 @@ private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (const QtMessageHandler handler = previous)
             handler(type, context, message);
-        if (qApp && QThread::currentThread() == qApp->thread())
-            Announce(TypeOf(type), message);
-        else
-            FrameLoop::Post([type, message] { Announce(TypeOf(type), message); });
+        AnnounceOnMainThread(TypeOf(type), message);
     }
 
     static inline std::atomic<QtMessageHandler> previous;
@@ -50,7 +55,7 @@ private:
 void SystemLog::Write(LogType type, const QString& line) {
     if (LogOutput* output = LogOutput::Find())
         output->Print(type, line);
-    Announce(type, line);
+    AnnounceOnMainThread(type, line);
 }
 
 Event<LogType, QString>& SystemLog::OnMessage() {

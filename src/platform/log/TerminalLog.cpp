@@ -15,7 +15,7 @@ spdlog::level::level_enum LevelOf(LogType type) {
 } // namespace
 
 TerminalLog::TerminalLog() {
-    const auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_st>();
+    const auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
     sink->set_color(spdlog::level::info, sink->reset);
     _logger = std::make_shared<spdlog::logger>("game", sink);
     _logger->set_pattern("%^%v%$");
