@@ -8,6 +8,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/loading/DataBaseManager.h"
+#include "foundation/ui/LoadingPopUp.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/SplashPage.h"
 #include "platform/Device.h"
@@ -64,12 +65,22 @@ void Initializer::Start() {
     Run(ChooseFirstScreen());
 }
 
+Task<bool> Initializer::FindOrMakeUser() const {
+    const bool userExists = co_await UserRegistrationService::Instance()->UserExists();
+    if (!userExists && !showTutorial)
+        co_await UserRegistrationService::Instance()->CreateUser();
+    co_return userExists;
+}
+
 Task<> Initializer::ChooseFirstScreen() {
     bool userExists = false;
     try {
-        userExists = co_await UserRegistrationService::Instance()->UserExists();
-        if (!userExists && !showTutorial)
-            co_await UserRegistrationService::Instance()->CreateUser();
+        auto finding = FindOrMakeUser();
+        // Making or carrying over the account may wait on the server for a minute, before any page shows.
+        std::optional<decltype(UIManager::Instance()->mLoadingPopUp->ShowWhileInScope())> busy;
+        if (!finding.IsDone())
+            busy.emplace(UIManager::Instance()->mLoadingPopUp->ShowWhileInScope());
+        userExists = co_await finding;
     } catch (const std::exception& error) {
         Log::Error("Start-up failed: {Error}", MessageOf(error));
         // Over the splash page, the dialog's retry starts again.

@@ -24,6 +24,8 @@ public:
 private:
     void OnCreated() override;
     void Start() override;
+    /// Whether a user was there before; without the tutorial a missing one is made.
+    Task<bool> FindOrMakeUser() const;
     Task<> ChooseFirstScreen();
 
     /// Without it a missing user is made silently and the tutorial is never offered.

@@ -1,6 +1,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/loading/DataBaseManager.h"
 #include "foundation/loading/GameSceneManager.h"
+#include "foundation/ui/LoadingPopUp.h"
 #include "home/menu/SplashPage.h"
 #include "platform/scene/Scenes.h"
 #include "server/config/ConfigManager.h"
@@ -36,6 +37,28 @@ TEST_F(StartUp, TheFirstScreenDependsOnTheAccountTheTutorialAndTheRegion) {
 
     settings.showTutorial = false;
     EXPECT_EQ(firstScreen(0, "Asia/Tehran"), "SplashPage");
+}
+
+TEST_F(StartUp, ASlowAccountIsMadeBehindTheBusyOverlay) {
+    struct Case {
+        bool showTutorial;
+        /// What an older install left.
+        const char* oldKey;
+    };
+    for (const Case& each : {Case{false, nullptr}, Case{true, "UUID"}}) {
+        SCOPED_TRACE(each.showTutorial);
+        settings.showTutorial = each.showTutorial;
+        platform.preferences.DeleteKey("USER_DATA");
+        if (each.oldKey)
+            platform.preferences.SetString(each.oldKey, "old");
+        platform.preferences.SetInt("TUTORIAL", 1);
+        wire.Times(3, "/api/users").Hang();
+        Restart();
+        Advance(50);
+        EXPECT_TRUE(Hub().mLoadingPopUp->IsShowing());
+        AwaitMenu();
+        EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+    }
 }
 
 TEST_F(StartUp, PreparesTheDeviceAndGoesOnWithoutThePermission) {

@@ -1,6 +1,8 @@
 #include "support/game/GameTest.h"
 
 #include "app/Application.h"
+#include "foundation/ui/LoadingPopUp.h"
+#include "foundation/ui/UIManager.h"
 #include "platform/core/Checked.h"
 #include "platform/scene/Stage.h"
 
@@ -60,6 +62,9 @@ void GameTest::LaunchToMenu() {
 void GameTest::LaunchEmpty() {
     wire.Always("/api/users").Hang();
     Launch();
+    // The start now waits on the account for good; the busy overlay over that wait is put away.
+    Hub().mLoadingPopUp->Hide();
+    Step();
 }
 
 void GameTest::AwaitMenu() {
