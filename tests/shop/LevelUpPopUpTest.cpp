@@ -2,6 +2,7 @@
 
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
+#include "server/config/ConfigManager.h"
 #include "support/game/GameTest.h"
 
 using namespace Tessaron::UI;
@@ -58,6 +59,20 @@ TEST_F(LevelUpPopUpTest, ARefusedClaimClosesItWithoutAReward) {
     EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_NOT_APPLICABLE"));
     EXPECT_FALSE(PopUp().IsShowing());
     EXPECT_TRUE(platform.analytics.Named("Level_Up_Claim").empty());
+}
+
+TEST_F(LevelUpPopUpTest, ShowsItsTilesAndReportsTheClaimWithoutAConfiguredCoinPrize) {
+    LaunchWithXp(140);
+    std::erase_if(Tessaron::Server::ConfigManager::Instance()->Configs,
+                  [](const auto& entry) { return entry.code == "PROPERTY_LEVEL_UP_COIN_PRIZE"; });
+    LevelUp();
+    Advance(2);
+    EXPECT_FALSE(Player::Seen<LevelUpEmojiItem>(PopUp().coinItem->parentItem()).empty());
+
+    Player::Tap(PopUp().mClaimBtn);
+    Advance(1);
+    EXPECT_FALSE(PopUp().IsShowing());
+    EXPECT_EQ(platform.analytics.Named("Level_Up_Claim").size(), 1U);
 }
 
 TEST_F(LevelUpPopUpTest, AClaimWithoutAnAnswerCanBeTriedAgain) {

@@ -1,5 +1,6 @@
 #include "server/config/GameConfigs.h"
 
+#include "foundation/log/Log.h"
 #include "platform/Device.h"
 #include "platform/core/Checked.h"
 #include "server/SignedInPlayer.h"
@@ -18,6 +19,15 @@ QString GameConfigs::GetConfigs(const QString& code) const {
             return entry.value;
     }
     throw ArgumentError("The configuration has no entry " + code);
+}
+
+QString GameConfigs::GetShownAmount(const QString& code) const {
+    try {
+        return GetConfigs(code);
+    } catch (const Error& error) {
+        Log::Warning("No amount for {Code}: {Error}", code, error);
+        return {};
+    }
 }
 
 QString GameConfigs::GetConfigs(const QString& code, const QString& key) const {

@@ -15,6 +15,8 @@ public:
 
     /// The codes are in SplashKeys::Configs.
     QString GetConfigs(const QString& code) const;
+    /// An amount that is only shown: empty, with a warning, when the entry is missing.
+    QString GetShownAmount(const QString& code) const;
     /// One member of a value that is a JSON object.
     QString GetConfigs(const QString& code, const QString& key) const;
     /// The value as a whole number.

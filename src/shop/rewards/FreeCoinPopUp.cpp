@@ -54,12 +54,7 @@ QString TodaysPrize() {
 }
 
 QString ConfiguredAmount(const QString& code) {
-    try {
-        return GameConfigs::Instance()->GetConfigs(code);
-    } catch (const Error& error) {
-        Log::Warning("No amount for {Code}: {Error}", code, error);
-        return {};
-    }
+    return GameConfigs::Instance()->GetShownAmount(code);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ constexpr int PictureSlots = 1;
 constexpr int PhraseSlots = 2;
 
 QString CoinPrize() {
-    return GameConfigs::Instance()->GetConfigs(Server::SplashKeys::Configs::PROPERTY_LEVEL_UP_COIN_PRIZE);
+    return GameConfigs::Instance()->GetShownAmount(Server::SplashKeys::Configs::PROPERTY_LEVEL_UP_COIN_PRIZE);
 }
 
 } // namespace
