@@ -92,6 +92,19 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     EXPECT_EQ(Rejections(), 0);
 }
 
+TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 5, "type": 3}]})");
+    AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 6, "type": 10, "data": null}]})");
+    AwaitPoll();
+    AwaitPoll();
+
+    EXPECT_EQ(Rejections(), 1);
+    EXPECT_EQ(Acknowledged(), std::vector{5});
+    EXPECT_EQ(Acknowledged("publicEventIds"), std::vector{6});
+    EXPECT_EQ(wire.Count("/last-season-stats"), 1);
+}
+
 TEST_F(NewsTest, OverlappingPollsHandleAnEventOnce) {
     const int id = server.PushEvent(MyId(), EventType::FriendRequestRejection);
     NewsController::Instance()->News.GetNews(false);

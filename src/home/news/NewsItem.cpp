@@ -5,6 +5,24 @@
 
 namespace Keys = Tessaron::Server::NewsKeys;
 
+namespace {
+
+/// Kinds whose receivers read nothing of the data, so that a server may leave it out.
+bool NeedsNoData(NewsEventType type) {
+    switch (type) {
+    case NewsEventType::FriendsRequest:
+    case NewsEventType::FriendsRequestRejection:
+    case NewsEventType::FriendlyMatchRejection:
+    case NewsEventType::LevelUp:
+    case NewsEventType::EndSeason:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 std::optional<NewsItem> NewsItem::Read(const Json& record) {
     try {
         NewsItem item;
@@ -15,7 +33,9 @@ std::optional<NewsItem> NewsItem::Read(const Json& record) {
         if (item.type == NewsEventType::LevelUp)
             return item;
 
-        item.data = record.At(Keys::data).Unwrapped();
+        item.data = record[Keys::data].Unwrapped();
+        if (item.data.IsNull() && NeedsNoData(item.type))
+            item.data = Json::Object();
         if (!item.data.IsObject())
             throw JsonError("Its data is no table");
         const bool markedPublic = record[Keys::publicEvent].ToText().compare("true", Qt::CaseInsensitive) == 0;

@@ -2,6 +2,7 @@
 
 #include "devserver/core/Account.h"
 #include "devserver/core/Router.h"
+#include "devserver/core/World.h"
 #include "devserver/match/Matches.h"
 
 namespace DevServer {
@@ -9,6 +10,20 @@ namespace {
 
 bool IsPublic(const Event& event) {
     return event.type == EventType::EndSeason || (event.type == EventType::Announcement && event.isPublic);
+}
+
+/// Kinds whose data a client has no use for.
+bool CarriesNothing(EventType type) {
+    switch (type) {
+    case EventType::FriendRequest:
+    case EventType::FriendRequestRejection:
+    case EventType::FriendlyMatchRejection:
+    case EventType::LevelUp:
+    case EventType::EndSeason:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -32,11 +47,20 @@ Response EventsFeed::Poll(const Call& call) {
     if (busy)
         return Envelope(items);
     for (const Event& event : player.events) {
-        items.push_back({{"id", event.id},
-                         {"type", static_cast<int>(event.type)},
-                         {"userId", player.id},
-                         {"publicEvent", IsPublic(event)},
-                         {"data", Parse(event.data.toUtf8())}});
+        Json item = {{"id", event.id},
+                     {"type", static_cast<int>(event.type)},
+                     {"userId", player.id},
+                     {"publicEvent", IsPublic(event)},
+                     {"data", Parse(event.data.toUtf8())}};
+        // A real server may leave out data that says nothing, or send null. Fixed per event, so that it repeats.
+        if (CarriesNothing(event.type)) {
+            const quint32 form = (_world.options.seed + static_cast<quint32>(event.id)) % 3;
+            if (form == 1)
+                item["data"] = nullptr;
+            else if (form == 2)
+                item.erase("data");
+        }
+        items.push_back(std::move(item));
     }
     return Envelope(items);
 }

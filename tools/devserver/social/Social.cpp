@@ -6,7 +6,7 @@ namespace DevServer {
 
 Social::Social(World& world, Matches& matches)
     : friends(world, matches), invitations(world, matches, friends), careers(world, matches), rankings(world, careers),
-      eventsFeed(matches), _world(world) {}
+      eventsFeed(world, matches), _world(world) {}
 
 void Social::AddRoutes(Router& router) {
     for (Topic* part : _parts)
