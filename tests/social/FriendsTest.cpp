@@ -89,6 +89,28 @@ TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
     EXPECT_EQ(wire.Count("get-friend"), 0);
 }
 
+TEST_F(FriendsTest, AnErrorReplyWithoutItsOwnTextShowsTheGeneralOne) {
+    Backstage().AddPlayer().RequestFriendship(MyId());
+    Advance(10);
+    OpenFriends();
+    Tap(Page().mMyRequests->btn);
+    Advance(2);
+
+    const std::tuple<int, QString, QString> cases[] = {
+        {500, "", "ERROR_COMMON_GENERAL"},
+        {400, R"({"title": "Bad", "status": 400, "type": "VALIDATION_ERROR"})", "ERROR_COMMON_GENERAL"},
+        {409, R"({"type": "ILLEGAL_ARGUMENT", "localMessageKey": "MESSAGE_FRIENDS_LIST_IS_FULL"})",
+         "MESSAGE_FRIENDS_LIST_IS_FULL"}};
+    for (const auto& [status, body, message] : cases) {
+        wire.Once("confirm-friend-request").Reply(status, body);
+        Tap(Seen<FriendRequestItemController>().at(0)->mAcceptBtn);
+        Advance(0.5);
+        EXPECT_FALSE(Sees("ServiceApi.Exceptions.InternalServerErrorException"));
+        EXPECT_FALSE(Sees("Tessaron.Exceptions.Problem"));
+        ExpectMessage(message);
+    }
+}
+
 TEST_F(FriendsTest, AHundredRequestsKeepTheirRowsWhileTheInboxPolls) {
     std::vector<int> senders;
     for (int count = 0; count < 100; ++count) {

@@ -11,6 +11,8 @@ public:
     explicit BusinessException(QString key) : errorKey(std::move(key)) {}
 
     QString Message() const override;
+    /// What the screen shows of it, which never names a type.
+    virtual QString ShownText() const { return Message(); }
 
     QString errorKey;
 };

@@ -13,6 +13,10 @@ QString RestClientException::Message() const {
     return _problem->localMessageKey ? Localize(*_problem->localMessageKey) : "Tessaron.Exceptions.Problem";
 }
 
+QString RestClientException::ShownText() const {
+    return _problem && _problem->localMessageKey ? Message() : Localize("ERROR_COMMON_GENERAL");
+}
+
 OptionalProblem ExtractProblem(const QString& replyText) {
     try {
         return ParseJson<OptionalProblem>(replyText);

@@ -148,7 +148,7 @@ void FriendsPage::HandleErrors(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error ? error : std::make_exception_ptr(Error()));
     } catch (const Exceptions::BusinessException& refusal) {
-        UIManager::Instance()->FriendsError(refusal.Message());
+        UIManager::Instance()->FriendsError(refusal.ShownText());
     } catch (...) {
         UIManager::Instance()->NotApplicable();
     }
