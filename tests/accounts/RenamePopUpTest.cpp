@@ -2,6 +2,7 @@
 
 #include "accounts/PlayerName.h"
 #include "accounts/profile/ProfileService.h"
+#include "server/legacy/ServerManager.h"
 #include "support/game/GameTest.h"
 
 using Tessaron::Service::Profile::ProfileService;
@@ -76,6 +77,23 @@ TEST_F(Renaming, NoFailureLeavesTheOverlayUp) {
     wire.Always(route).Reply(500);
     Rename("مینا", Page().mChangeWithCoinBtn);
     EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_CONNECTION"));
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+}
+
+TEST_F(Renaming, ACommandGivenUpAheadOfItLeavesTheWaitingRenameCovered) {
+    wire.Always("/reset-xp").Hang();
+    wire.Always(route).Delay(5);
+    Page().Show();
+    Advance(1);
+    Tessaron::Server::ServerManager::Instance()->CommandResetXp();
+    ASSERT_TRUE(AdvanceUntil([&] { return wire.Count("/reset-xp") == 4; }, 90));
+    Player::Type(Page().mNameInputField, "سارا");
+    Player::Tap(Page().mChangeFreeBtn);
+
+    ASSERT_TRUE(AdvanceUntil([] { return Hub().popUp->IsShowing(); }, 30));
+    EXPECT_TRUE(Hub().mLoadingPopUp->IsShowing()) << "the rename has not been answered";
+    Advance(12);
+    EXPECT_EQ(Me().name, "سارا");
     EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
 }
 

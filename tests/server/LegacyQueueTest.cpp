@@ -100,7 +100,7 @@ TEST_F(LegacyQueue, FailuresAreCountedAcrossRequestsUntilASuccess) {
     EXPECT_EQ(Sent("coin/vote"), 4);
 }
 
-TEST_F(LegacyQueue, GivingUpLiftsTheOverlayAndPicksTheDialog) {
+TEST_F(LegacyQueue, GivingUpPicksTheDialogAndLeavesTheOverlayToItsFlow) {
     struct Case {
         bool isPoll, online, isTutorial, inMatch;
         QStringList shown;
@@ -127,7 +127,7 @@ TEST_F(LegacyQueue, GivingUpLiftsTheOverlayAndPicksTheDialog) {
             Queue().CommandResetXp();
         Advance(1);
         EXPECT_EQ(hub.shown, each.shown);
-        EXPECT_EQ(hub.isBusy, each.isPoll);
+        EXPECT_TRUE(hub.isBusy);
     }
 }
 
@@ -135,16 +135,11 @@ TEST_F(LegacyQueue, AnUnusableReplyReleasesItsCallerAndTheQueueGoesOn) {
     answer = [](const HttpRequest& request) {
         return HttpResponse::Reply(200, request.url.contains("reset-xp") ? "<html>" : "{}");
     };
-    hub.isBusy = true;
     Queue().CommandResetXp(Note("garbled"));
     Advance(1);
-    EXPECT_FALSE(hub.isBusy);
-
-    hub.isBusy = true;
     Queue().CommandGetLeaguePrize({[](const Json& reply) { reply.At("results"); }, Note("throwing").onGivenUp});
     Queue().CommandGetDailyReward(Note("next"));
     Advance(1);
-    EXPECT_FALSE(hub.isBusy);
     EXPECT_EQ(outcomes, (QStringList{"garbled given up", "throwing given up", "next"}));
     EXPECT_EQ(TakeUnobserved().size(), 1);
 }

@@ -94,11 +94,11 @@ void RenamePopUp::ChangeWithCoin() {
 }
 
 void RenamePopUp::SendName(bool isPaid) {
-    // The queue takes the overlay down itself when it gives up.
     UIManager::Instance()->mLoadingPopUp->Show();
     Server::ServerManager::Instance()->CommandChangeName(
         mNameInputField->GetText(), TextOf(ProfileService::Instance()->UserId()),
-        Guard([this, isPaid](const Json& reply) { Run(Finish(reply, isPaid)); }));
+        {Guard([this, isPaid](const Json& reply) { Run(Finish(reply, isPaid)); }),
+         Guard([] { UIManager::Instance()->HideBusyOverlay(); })});
 }
 
 Task<> RenamePopUp::Finish(Json reply, bool isPaid) {

@@ -131,9 +131,7 @@ void ServerManager::Deliver(const Pending& pending, const QString& replyText) {
 }
 
 void ServerManager::GiveUp(const Pending& pending) {
-    // The poll never shows the overlay; one that is up guards something else, such as a purchase.
-    if (auto* hub = UI::SceneHub::Current(); hub && !pending.sideQueue)
-        hub->HideBusyOverlay();
+    // The busy overlay is left alone: it may guard another request that still waits, and its own flow lifts it.
     if (pending.callback.onGivenUp)
         Unobserved::Catch(pending.callback.onGivenUp);
 }

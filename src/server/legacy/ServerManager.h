@@ -13,8 +13,9 @@ namespace Tessaron::Server {
 struct ResponseData;
 
 /// The older way to the game server: commands wait in a queue, go out one at a time and answer through a callback.
-/// A failed request is sent again; when failures pile up it is given up, the busy overlay goes and a dialog tells the
-/// player why. No command ever raises an error. The queue ends with its scene, dropping what still waits.
+/// A failed request is sent again; when failures pile up it is given up and a dialog tells the player why. The busy
+/// overlay stays for the flow that raised it to lift. No command ever raises an error. The queue ends with its scene,
+/// dropping what still waits.
 class ServerManager : public Scope {
 public:
     static ServerManager* Instance();
