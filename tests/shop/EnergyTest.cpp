@@ -149,6 +149,22 @@ TEST_F(Energy, TheVideoRowRestsAfterItsAllowanceAndComesBack) {
     EXPECT_TRUE(CanTap(Packages().buyWithAdsItem->btn));
 }
 
+TEST_F(Energy, AGrantedVideoShowsAsGrantedWhenTheEnergyCannotBeReadRightAfter) {
+    LaunchWith(0);
+    OpenEnergyShop();
+    Tap(Packages().buyWithAdsItem->btn);
+    wire.Once(EnergyRoute).Reply(503);
+    platform.ads.Finish();
+    Advance(2);
+    EXPECT_FALSE(SeesKey("ERROR_COMMON_GENERAL"));
+    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_AD").size(), 1u);
+    EXPECT_FALSE(Packages().IsShowing());
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+
+    Advance(6);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
+}
+
 TEST_F(Energy, ALostAnswerDoesNotEndVideoRewardsForGood) {
     LaunchWith(0);
     wire.Once("/reward").DropAnswer();

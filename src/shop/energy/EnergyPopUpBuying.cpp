@@ -5,6 +5,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/core/Wait.h"
 #include "foundation/ui/UIManager.h"
+#include "home/menu/MainMenuPage.h"
 #include "platform/Crypto.h"
 #include "platform/Preferences.h"
 #include "platform/animation/Animate.h"
@@ -12,6 +13,7 @@
 #include "server/assets/AssetService.h"
 #include "server/errors/RestClientException.h"
 #include "shop/ads/AdiveryAdsManager.h"
+#include "shop/energy/EnergySystemManager.h"
 #include "shop/store/StoreManager.h"
 
 namespace Tessaron::UI {
@@ -103,7 +105,11 @@ Task<> EnergyPopUp::VideoReward() {
         const Server::Model::CreateRewardPurchaseOrder order{
             .referenceCode = PendingReference(PurchaseType_Ads), .productIds = {adProductData.id}, .userId = UserId()};
         co_await Settle(PurchaseType_Ads, StoreManager::Instance()->CreateRewardPurchaseOrder(order));
-        InitAdsItem();
+        // The reward is granted whether or not the energy can be read just now.
+        if (AssetService::Instance()->UserEnergy)
+            InitAdsItem();
+        else
+            MainMenuPage::Instance()->energySystemManager->CatchUp();
         EventAfterEarn(true, TextOf(AssetService::Instance()->EnergyConfig->adsAmount), "Ad");
         Run(DoAnimation());
     } catch (const ConflictException&) {

@@ -172,6 +172,18 @@ Task<> EnergySystemManager::GetEnergyFromServer() {
     Refetch();
 }
 
+void EnergySystemManager::CatchUp() {
+    if (!_catchingUp.IsRunning())
+        _catchingUp = Run(ReadUntilKnown());
+}
+
+Task<> EnergySystemManager::ReadUntilKnown() {
+    while (!AssetService::Instance()->UserEnergy) {
+        co_await Wait::FiveSecond();
+        co_await AssetService::Instance()->GetUserEnergy(Service::Profile::ProfileService::Instance()->UserId());
+    }
+}
+
 void EnergySystemManager::Refetch() {
     Run(AssetService::Instance()->GetUserEnergy(Service::Profile::ProfileService::Instance()->UserId()));
 }

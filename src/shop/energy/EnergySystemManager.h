@@ -51,6 +51,8 @@ public:
     void SetColor(bool active) const;
     void HideEffect() const { energyEffect->SetLocalScale(0); }
     static void ShowShop();
+    /// Reads the energy every few seconds until a read brings it.
+    void CatchUp();
 
 private:
     void GetEnergyConfig() const;
@@ -63,11 +65,13 @@ private:
     Task<> StartTimer(qint64 nextReviveTime);
     Task<> GetEnergyFromServer();
     void Refetch();
+    Task<> ReadUntilKnown();
 
     Animation _counting;
     Animation _filling;
     Routine _countdown;
     Routine _poll;
+    Routine _catchingUp;
 };
 
 } // namespace Tessaron::UI
