@@ -31,21 +31,25 @@ TEST_F(Rewarding, EachPrizeIsPaidOnceEvenAcrossARestart) {
     }
 }
 
-TEST_F(Rewarding, ACosmeticOnTheRoadNeedsItsCupsAndItsClaim) {
+TEST_F(Rewarding, ACosmeticOnTheRoadNeedsItsCupsItsClaimAndItsOrder) {
     const QJsonValue prize = Send("GET", "/api/user/prize-list")["results"][1];
-    const auto claimAndOrder = [&] {
-        Send("POST", "/api/user/give-prize", {{"id", QString::number(prize["id"].toInt())}});
+    const auto claim = [&] { Send("POST", "/api/user/give-prize", {{"id", QString::number(prize["id"].toInt())}}); };
+    const auto order = [&] {
         return Send("POST", "/api/store/orders/add", {{"item", prize["title"]}, {"purchaseType", "PRIZE"}})["errorCode"]
             .toInt(-1);
     };
     Player().totalCups = prize["cupStep"].toInt() - 1;
-    EXPECT_EQ(claimAndOrder(), 103);
+    claim();
+    EXPECT_EQ(order(), 103);
     EXPECT_TRUE(Player().items.empty());
 
     ++Player().totalCups;
-    EXPECT_EQ(claimAndOrder(), 0);
-    EXPECT_TRUE(Player().items.contains(prize["title"].toString()));
+    claim();
+    EXPECT_TRUE(Player().items.empty()) << "the claim alone hands nothing over";
     EXPECT_TRUE(Send("GET", "/api/user/prize-list")["results"][1]["used"].toBool());
+    EXPECT_EQ(order(), 0);
+    EXPECT_TRUE(Player().items.contains(prize["title"].toString()));
+    EXPECT_EQ(order(), 111);
 }
 
 TEST_F(Rewarding, TheDailyLadderWrapsAroundAndStartsAgainAfterAMissedDay) {

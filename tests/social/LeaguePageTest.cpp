@@ -101,4 +101,26 @@ TEST_F(LeaguePageTest, AClaimThatBreaksAtAnyStepFreesTheScreenAndCanBeFinished) 
     EXPECT_TRUE(OwnsEmoji());
 }
 
+TEST_F(LeaguePageTest, AClaimedPrizeWhoseOrderGetsNoAnswerArrivesAtTheNextStart) {
+    LaunchToMenu();
+    OpenRoad();
+    wire.Always("/orders/add").Reply(500);
+    Player::Tap(Rows().at(2)->mClaimBtn);
+    Advance(5);
+    EXPECT_FALSE(OwnsEmoji());
+    const int tries = wire.Count("/orders/add");
+
+    wire.ClearRules();
+    Kill();
+    LaunchToMenu();
+    ASSERT_TRUE(AdvanceUntil([] { return Hub().AchievmentRecievedAnimate.IsShowing(); }));
+    EXPECT_TRUE(OwnsEmoji());
+    EXPECT_TRUE(Me().items.contains("EMOJI_14"));
+
+    Restart();
+    AwaitMenu();
+    Advance(2);
+    EXPECT_EQ(wire.Count("/orders/add"), tries + 1) << "one at the next start, and none after";
+}
+
 } // namespace

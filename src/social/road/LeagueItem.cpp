@@ -44,6 +44,7 @@ Task<> LeagueItem::Claim() {
     const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
     const QVector3D tapPosition = Input::Get().PointerPosition();
 
+    KeepClaim();
     const auto reply = co_await Server::ReplyTo(&Server::ServerManager::CommandUseLeaguePrize, item.id);
     if (!reply || !co_await road->Reload())
         co_return;

@@ -34,6 +34,8 @@ protected:
     };
 
     virtual void ShowPrize() = 0;
+    /// Runs before the claim is sent.
+    virtual void KeepClaim() {}
     virtual Faces FacesIn(const UISettings& theme) const = 0;
     /// The prize as analytics name it.
     virtual QString Description() const = 0;

@@ -1,27 +1,12 @@
 #include "social/road/LeagueItemControllers.h"
 
 #include "foundation/effects/ParticleManager.h"
-#include "foundation/text/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
-#include "home/medals/AchievmentRecievedAnimate.h"
-#include "server/legacy/ReplyTo.h"
-#include "server/legacy/StoreItemPurchaseType.h"
+#include "social/road/RoadPrizeOrders.h"
 
 namespace Tessaron::UI {
-
-namespace {
-
-enum class OrderResult { Added = 0, Failed = 1, NeedsCoins = 101, NotApplicable = 103, AlreadyOwned = 111 };
-
-void ShowPicturePrize(const Image& picture, const QString& kindKey, bool isAvatar) {
-    const QSize size = picture.size().toSize();
-    UIManager::Instance()->AchievmentRecievedAnimate->ShowLeaguePrize(picture.Sprite(), size.width(), size.height(),
-                                                                      Localize(kindKey), isAvatar);
-}
-
-} // namespace
 
 void LeagueItemController::ShowPrize() {
     const UISettings* theme = UIManager::Instance()->UiSetting;
@@ -49,61 +34,42 @@ LeagueItem::Faces LeagueCosmeticItem::FacesIn(const UISettings& theme) const {
     return {theme.leagueBtnAvatarUnreach, theme.leagueBtnAvatarUseable, theme.leagueBtnAvatarUsed};
 }
 
-Task<bool> LeagueCosmeticItem::HandOver(QVector3D /*tapPosition*/) {
-    const bool owned = co_await AddOrder();
-    if (owned)
-        Unlock();
-    co_return owned;
+void LeagueCosmeticItem::KeepClaim() {
+    RoadPrizeOrders::Keep(item.title);
 }
 
-Task<bool> LeagueCosmeticItem::AddOrder() {
-    const auto reply = co_await Server::ReplyTo(&Server::ServerManager::CommandAddStoreOrderItemsByType, OrderCode(),
-                                                NameOf(Server::StoreItemPurchaseType::PRIZE));
-    if (!reply)
+Task<bool> LeagueCosmeticItem::HandOver(QVector3D /*tapPosition*/) {
+    using RoadPrizeOrders::Answer;
+    const auto answer = co_await RoadPrizeOrders::Place(item.title);
+    if (!answer)
         co_return false;
 
     UIManager* hub = UIManager::Instance();
-    switch (static_cast<OrderResult>(Server::ErrorCodeOf(*reply))) {
-    case OrderResult::Failed:
-    case OrderResult::NotApplicable:
+    switch (*answer) {
+    case Answer::Failed:
+    case Answer::NotApplicable:
         hub->NotApplicable();
-        co_return false;
-    case OrderResult::NeedsCoins:
+        break;
+    case Answer::NeedsCoins:
         hub->NeedCoin();
-        co_return false;
-    case OrderResult::AlreadyOwned:
+        break;
+    case Answer::AlreadyOwned:
         hub->PreviouslyAdded();
         break;
-    case OrderResult::Added:
-        ShowReward();
+    case Answer::Added:
+        RoadPrizeOrders::ShowReward(item.title);
         break;
     }
-    co_return true;
+    co_return RoadPrizeOrders::IsOwned(*answer);
 }
 
 void LeagueAvatarItemController::ShowPrize() {
     mIconImg->SetSprite(AvatarsRefrence::Instance()->GetAvatars(item.title));
 }
 
-void LeagueAvatarItemController::ShowReward() const {
-    ShowPicturePrize(*mIconImg, "TITLE_ROAD_AVATAR", true);
-}
-
-void LeagueAvatarItemController::Unlock() const {
-    AvatarsRefrence::Instance()->UnlockAvatar(item.title);
-}
-
 void LeagueEmojiItemController::ShowPrize() {
     const auto emoji = EmojiesRefrence::Instance()->GetEmojiItemByName(item.title);
     mIconImg->SetSprite(emoji ? emoji->spr : QString());
-}
-
-void LeagueEmojiItemController::ShowReward() const {
-    ShowPicturePrize(*mIconImg, "TITLE_ROAD_EMOJI", false);
-}
-
-void LeagueEmojiItemController::Unlock() const {
-    EmojiesRefrence::Instance()->UnlockEmojiItem(item.title);
 }
 
 void LeagueChatItemController::ShowPrize() {
@@ -112,14 +78,6 @@ void LeagueChatItemController::ShowPrize() {
 
 LeagueItem::Faces LeagueChatItemController::FacesIn(const UISettings& theme) const {
     return {theme.leagueBtnChatUnreach, theme.leagueBtnChatUseable, theme.leagueBtnChatUsed};
-}
-
-void LeagueChatItemController::ShowReward() const {
-    UIManager::Instance()->AchievmentRecievedAnimate->ShowLeaguePrize(chatTxt->GetText(), Localize("TITLE_ROAD_CHAT"));
-}
-
-void LeagueChatItemController::Unlock() const {
-    EmojiesRefrence::Instance()->UnlockChatItem(item.title);
 }
 
 } // namespace Tessaron::UI

@@ -27,14 +27,11 @@ class LeagueCosmeticItem : public Tessaron::UI::LeagueItem {
 
 protected:
     Faces FacesIn(const UISettings& theme) const override;
-    virtual QString OrderCode() const { return item.title; }
-    virtual void ShowReward() const = 0;
-    virtual void Unlock() const = 0;
 
 private:
-    Task<bool> HandOver(QVector3D tapPosition) override;
+    void KeepClaim() override;
     /// Whether the player owns the item afterwards.
-    Task<bool> AddOrder();
+    Task<bool> HandOver(QVector3D tapPosition) override;
 };
 
 class LeagueAvatarItemController : public Tessaron::UI::LeagueCosmeticItem {
@@ -47,9 +44,6 @@ public:
 private:
     void ShowPrize() override;
     QString Description() const override { return "Avatar : " + item.title + ' '; }
-    QString OrderCode() const override { return item.title.toUpper(); }
-    void ShowReward() const override;
-    void Unlock() const override;
 };
 
 class LeagueEmojiItemController : public Tessaron::UI::LeagueCosmeticItem {
@@ -62,8 +56,6 @@ public:
 private:
     void ShowPrize() override;
     QString Description() const override { return "Emoji : " + item.title + ' '; }
-    void ShowReward() const override;
-    void Unlock() const override;
 };
 
 class LeagueChatItemController : public Tessaron::UI::LeagueCosmeticItem {
@@ -77,8 +69,6 @@ private:
     void ShowPrize() override;
     Faces FacesIn(const UISettings& theme) const override;
     QString Description() const override { return "Chat : " + item.title + ' '; }
-    void ShowReward() const override;
-    void Unlock() const override;
 };
 
 } // namespace Tessaron::UI

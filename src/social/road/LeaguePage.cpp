@@ -4,11 +4,13 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/animation/Tween.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/loading/DataBaseManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/ui/BackManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "social/friends/FriendsService.h"
 #include "social/road/LeagueRefrences.h"
+#include "social/road/RoadPrizeOrders.h"
 
 namespace Tessaron::UI {
 
@@ -27,6 +29,7 @@ void LeaguePage::OnCreated() {
     leagueEmojiItem = {emojiTemplate, origin};
     friendItem = {friendTemplate, origin};
     SetStartDepth(-LeagueRefrences::StartHeight);
+    DataBaseManager::Instance()->onFinished.Add(this, [this] { Run(RoadPrizeOrders::DeliverKept()); });
 }
 
 void LeaguePage::Show() {

@@ -36,15 +36,19 @@ Response List(const Call& call) {
     return Envelope(prizes);
 }
 
-// The claim has handed the item over already, so that a client that stops between its two requests loses nothing.
+// The item is the player's only once it is ordered, as on the real server: a client that stops between the claim
+// and its order has to order it later.
 Response ConfirmCosmetic(const Call& call) {
     const QString code = call.Text("item");
     if (call.Text("purchaseType") != u"PRIZE")
         throw Malformed("only prizes are ordered here");
+    Account& player = call.Player();
     const bool isWon = std::ranges::any_of(Road, [&](const Prize& prize) {
-        return prize.cosmetic && code == prize.cosmetic && call.Player().claims.roadPrizes.contains(prize.id);
+        return prize.cosmetic && code == prize.cosmetic && player.claims.roadPrizes.contains(prize.id);
     });
-    return isWon ? Envelope() : Deny(ErrorCode::NotApplicable, "the player has not won this");
+    if (!isWon)
+        return Deny(ErrorCode::NotApplicable, "the player has not won this");
+    return player.items.insert(code).second ? Envelope() : Deny(ErrorCode::AlreadyGiven, "owned already");
 }
 
 } // namespace
@@ -64,8 +68,6 @@ Response TrophyRoad::Claim(const Call& call) {
         return Deny(ErrorCode::AlreadyGiven, "claimed before");
 
     player.coins += prize->coins;
-    if (prize->cosmetic)
-        player.items.insert(prize->cosmetic);
     return Envelope(_world.UserRecord(player, true));
 }
 
