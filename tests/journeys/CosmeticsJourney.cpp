@@ -103,21 +103,24 @@ TEST_F(CosmeticsJourney, ALevelLockHolds) {
     EXPECT_EQ(Me().avatar, "AVATAR_1");
 }
 
-TEST_F(CosmeticsJourney, ABrokenCoinOrderIsChargedOnce) {
+TEST_F(CosmeticsJourney, ACoinOrderWithoutAnAnswerSaysWhatTheStoreDidAndIsChargedOnce) {
     wire.Once(Orders).Drop();
     Player::Tap(Cell("AVATAR_13").coinPanel->btn);
     Confirm();
-    EXPECT_TRUE(Player::SeesKey("ERROR_COMMON_NOT_APPLICABLE"));
+    EXPECT_TRUE(Player::SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_FALSE(Cell("AVATAR_13").storeItem->bought);
     EXPECT_EQ(Me().coins, 300);
 
     wire.Once(Orders).DropAnswer();
-    Confirm();
-    EXPECT_FALSE(Cell("AVATAR_13").storeItem->bought);
-
     wire.Once("/api/user/info").Reply(500);
+    Advance(3);
     Confirm();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS"));
+    EXPECT_FALSE(Player::SeesKey("ERROR_COMMON_NOT_APPLICABLE"));
     EXPECT_TRUE(Cell("AVATAR_13").storeItem->bought);
     EXPECT_FALSE(Confirmation().IsOpen());
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+    EXPECT_EQ(Tessaron::Service::Profile::ProfileService::Instance()->GetCoins(), 150);
 
     Restart();
     AwaitMenu();

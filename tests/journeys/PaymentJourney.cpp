@@ -93,11 +93,22 @@ TEST_F(Payment, AnUndeliveredOfferArrivesWholeAfterTheNextLoad) {
     EXPECT_TRUE(Meter().IsUnlimited());
 }
 
-TEST_F(Payment, BuyingAgainAfterAFailedConfirmationDoesNotChargeAgain) {
+TEST_F(Payment, AnOrderWhoseAnswerIsLostIsAskedForAgainBeforeAnythingIsSaid) {
     TapText(PackagePrice);
     wire.Once(OrderRoute).DropAnswer();
     FinishAtGateway(true);
-    EXPECT_TRUE(IsTold("ERROR_COMMON_NOT_APPLICABLE"));
+    Settle();
+    EXPECT_TRUE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
+    EXPECT_FALSE(SeesKey("ERROR_COMMON_NOT_APPLICABLE"));
+    ExpectPackages(1);
+}
+
+TEST_F(Payment, BuyingAgainAfterAFailedConfirmationDoesNotChargeAgain) {
+    TapText(PackagePrice);
+    wire.Times(2, OrderRoute).DropAnswer();
+    FinishAtGateway(true);
+    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_EQ(Balance(), startCoins + PackageCoins) << "the balance is read again before the message";
     Settle();
 
     TapText(PackagePrice);

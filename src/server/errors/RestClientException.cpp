@@ -26,6 +26,8 @@ OptionalProblem ExtractProblem(const QString& replyText) {
 }
 
 void ThrowRestClientException(int status, const QString& replyText) {
+    if (status == 0)
+        throw NoAnswerException(UnexpectedResponse(status).Message());
     if (status < HttpStatus::BadRequest)
         throw UnexpectedResponse(status);
 

@@ -54,10 +54,16 @@ HTTP_ERROR(ServiceUnavailableException, HttpServerErrorException);
 
 #undef HTTP_ERROR
 
-/// Every attempt of a request ran out of time.
-class RequestTimeoutException : public Error {
+/// No answer came back, so the server may have acted on the request all the same.
+class NoAnswerException : public Error {
 public:
-    RequestTimeoutException() : Error("ServiceApi.Exceptions.RequestTimeoutException") {}
+    using Error::Error;
+};
+
+/// Every attempt of a request ran out of time.
+class RequestTimeoutException : public NoAnswerException {
+public:
+    RequestTimeoutException() : NoAnswerException("ServiceApi.Exceptions.RequestTimeoutException") {}
 };
 
 } // namespace ServiceApi::Exceptions

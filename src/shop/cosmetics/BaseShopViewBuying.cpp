@@ -21,6 +21,33 @@ int GetPrice(const Cosmetic& item, CurrencyType currency) {
     return Checkout::PriceIn(item, currency).value_or(0);
 }
 
+Task<> ReloadBalance() {
+    try {
+        co_await Profile::Instance()->GetUserData([] { Tessaron::UI::MainMenuPage::Instance()->UpdateProfilePage(); });
+    } catch (const std::exception& error) {
+        Log::Error("Failed to reload the player after a purchase: {Error}", error);
+    }
+}
+
+/// After an order whose answer never came: the store may have booked it, so what the player owns and has is read
+/// again before anything is said.
+Task<bool> OwnsAfterAll(CosmeticRef item) {
+    bool owned = false;
+    try {
+        owned = co_await Tessaron::Server::StoreManager::Instance()->IsOwned(item->assetType, item->code);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot tell whether {Code} was bought: {Error}", item->code, error);
+    }
+    co_await ReloadBalance();
+    if (owned) {
+        Tessaron::PlaySFX(Tessaron::SFX::PayCoin);
+        co_return true;
+    }
+    // The order keeps its reference, so that trying again cannot charge twice.
+    UIManager::Instance()->ShopNetworkError();
+    co_return false;
+}
+
 /// Whether the item is the player's afterwards. If not, the player has been told why.
 Task<bool> PayCoinsFor(CosmeticRef item) {
     try {
@@ -28,6 +55,8 @@ Task<bool> PayCoinsFor(CosmeticRef item) {
             Checkout::OrderFor(*item, CurrencyType::COIN));
         Tessaron::PlaySFX(Tessaron::SFX::PayCoin);
         co_return true;
+    } catch (const ServiceApi::Exceptions::NoAnswerException& error) {
+        Log::Warning("No answer to buying {Code} with coins: {Error}", item->code, error);
     } catch (const ServiceApi::Exceptions::ConflictException& conflict) {
         // An earlier order went through, and its answer was lost.
         if (conflict.Is(BusinessErrorType::DUPLICATE_REQUEST))
@@ -36,19 +65,14 @@ Task<bool> PayCoinsFor(CosmeticRef item) {
             UIManager::Instance()->NeedCoin();
             co_return false;
         }
+        UIManager::Instance()->NotApplicable();
+        co_return false;
     } catch (const std::exception& error) {
         Log::Error("Failed to buy {Code} with coins: {Error}", item->code, error);
+        UIManager::Instance()->NotApplicable();
+        co_return false;
     }
-    UIManager::Instance()->NotApplicable();
-    co_return false;
-}
-
-Task<> ReloadBalance() {
-    try {
-        co_await Profile::Instance()->GetUserData([] { Tessaron::UI::MainMenuPage::Instance()->UpdateProfilePage(); });
-    } catch (const std::exception& error) {
-        Log::Error("Failed to reload the player after a purchase: {Error}", error);
-    }
+    co_return co_await OwnsAfterAll(item);
 }
 
 } // namespace

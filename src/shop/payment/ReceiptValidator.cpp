@@ -1,5 +1,6 @@
 #include "shop/payment/ReceiptValidator.h"
 
+#include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
 #include "foundation/ui/UIManager.h"
 #include "server/errors/RestClientException.h"
@@ -38,9 +39,24 @@ Task<Answer> Place(PurchaseRequestData order) {
     }
 }
 
+bool IsUnanswered(const std::exception_ptr& failure) {
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const NoAnswerException&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 void TellPlayer(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
+    } catch (const NoAnswerException& error) {
+        // Kept, and placed again at the next load.
+        Log::Warning("CheckPayment unanswered, " + error.Message());
+        UIManager::Instance()->ShopNetworkError();
     } catch (const HttpServerErrorException& error) {
         Log::Warning("CheckPayment HttpServerErrorException , " + error.Message());
         UIManager::Instance()->ShopServerError();
@@ -50,6 +66,14 @@ void TellPlayer(const std::exception_ptr& failure) {
     } catch (const std::exception& error) {
         Log::Error("CheckPayment Exception, " + MessageOf(error));
         UIManager::Instance()->NotApplicable();
+    }
+}
+
+Task<> ReloadBalance() {
+    try {
+        co_await Profile::Instance()->GetUserData();
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read the balance after a purchase: {Error}", error);
     }
 }
 
@@ -78,14 +102,21 @@ Task<> ReceiptValidator::RepeatOrder(PurchaseRequestData order) {
 
 Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
     UIManager::Instance()->mLoadingPopUp->Show();
-    const Answer answer = co_await Place(order);
+    Answer answer = co_await Place(order);
+    // The store may have booked an order whose answer never came. Asked again under the same reference, it says so.
+    const bool wasUnanswered = IsUnanswered(answer.error);
+    if (wasUnanswered)
+        answer = co_await Place(order);
     // Before the events, whose handlers cover their own reloads with it.
     UIManager::Instance()->HideBusyOverlay();
 
-    if (answer.booked && (!answer.error || isRepeat)) {
+    if (answer.booked && (!answer.error || isRepeat || wasUnanswered)) {
         ReceiptValidationSucceeded.Raise({order.code.value_or(""), order.referenceNumber});
         co_return;
     }
+    // Still unknown: at least the balance is shown as the store has it.
+    if (IsUnanswered(answer.error))
+        co_await ReloadBalance();
     TellPlayer(answer.error);
     ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
     // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.

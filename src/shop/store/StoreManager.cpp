@@ -103,6 +103,12 @@ Task<std::vector<StoreManager::ProductAvailability>> StoreManager::GetAvailableP
     co_return result;
 }
 
+Task<bool> StoreManager::IsOwned(AssetType type, QString code) {
+    const auto owned =
+        co_await AssetService::Instance()->GetUserAssetsByType(ProfileService::Instance()->UserId(), type);
+    co_return FindByCode(owned, code) != nullptr;
+}
+
 Task<std::vector<StoreManager::AwardQuantity>> StoreManager::GetAwardsWithQuantity(int userId) {
     const auto counters = co_await AssetService::Instance()->GetUserAwards(userId);
     const Products awards = co_await GetAwards();

@@ -35,6 +35,8 @@ public:
     Task<std::optional<Model::ProductData>> GetSpecialOffer();
     Task<std::vector<ProductAvailability>> GetAvailableProductByType(Model::AssetType type);
     Task<std::vector<AwardQuantity>> GetAwardsWithQuantity(int userId);
+    /// Read afresh, for an order whose answer never came.
+    Task<bool> IsOwned(Model::AssetType type, QString code);
     Task<Model::PurchaseCountData> GetProductPurchaseOrderCount(int productId, int promotionId);
 
     /// An order without a reference gets the one kept for its code and user, so that the store answers a repeat with
