@@ -32,6 +32,14 @@ protected:
         return other;
     }
 
+    void OpenInboxWithARequest() {
+        Backstage().AddPlayer().RequestFriendship(MyId());
+        Advance(10);
+        OpenFriends();
+        Tap(Page().mMyRequests->btn);
+        Advance(2);
+    }
+
     static void Invite() { Tap(Seen<FriendsItemController>().at(0)->mPlayBtn); }
 
     static void ExpectMessage(const QString& key) {
@@ -61,11 +69,7 @@ TEST_F(FriendsTest, ASearchThatFindsNobodyNewSaysWhy) {
 }
 
 TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
-    Backstage().AddPlayer().RequestFriendship(MyId());
-    Advance(10);
-    OpenFriends();
-    Tap(Page().mMyRequests->btn);
-    Advance(2);
+    OpenInboxWithARequest();
     wire.ClearRequests();
     Advance(10);
     EXPECT_THAT(wire.Count("get-friend-requests"), testing::AllOf(testing::Ge(9), testing::Le(10)));
@@ -90,11 +94,7 @@ TEST_F(FriendsTest, TheInboxPollsInOneCycleAndShowsEachRefusal) {
 }
 
 TEST_F(FriendsTest, AnErrorReplyWithoutItsOwnTextShowsTheGeneralOne) {
-    Backstage().AddPlayer().RequestFriendship(MyId());
-    Advance(10);
-    OpenFriends();
-    Tap(Page().mMyRequests->btn);
-    Advance(2);
+    OpenInboxWithARequest();
 
     const std::tuple<int, QString, QString> cases[] = {
         {500, "", "ERROR_COMMON_GENERAL"},
