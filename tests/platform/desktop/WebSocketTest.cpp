@@ -10,6 +10,46 @@ using namespace Platform;
 
 namespace {
 
+/// Passes bytes between one client and a server, or holds them back in both directions while `holding`.
+class HoldingProxy : public QTcpServer {
+public:
+    explicit HoldingProxy(quint16 serverPort) : _serverPort(serverPort) { listen(QHostAddress::LocalHost); }
+
+    QString Url() const { return "wss://127.0.0.1:" + QString::number(serverPort()); }
+
+    void Hold() { _holding = true; }
+    void Release() {
+        _holding = false;
+        Pass(*_client, *_server, _towardsServer);
+        Pass(*_server, *_client, _towardsClient);
+    }
+    /// Bytes from the client that are being held back.
+    qsizetype Held() const { return _towardsServer.size(); }
+
+private:
+    void incomingConnection(qintptr descriptor) override {
+        _client = std::make_unique<QTcpSocket>();
+        _client->setSocketDescriptor(descriptor);
+        _server = std::make_unique<QTcpSocket>();
+        _server->connectToHost(QHostAddress::LocalHost, _serverPort);
+        QObject::connect(_client.get(), &QTcpSocket::readyRead, [this] { Pass(*_client, *_server, _towardsServer); });
+        QObject::connect(_server.get(), &QTcpSocket::readyRead, [this] { Pass(*_server, *_client, _towardsClient); });
+    }
+
+    void Pass(QTcpSocket& from, QTcpSocket& to, QByteArray& held) {
+        held += from.readAll();
+        if (!_holding)
+            to.write(std::exchange(held, {}));
+    }
+
+    quint16 _serverPort;
+    bool _holding = false;
+    std::unique_ptr<QTcpSocket> _client;
+    std::unique_ptr<QTcpSocket> _server;
+    QByteArray _towardsServer;
+    QByteArray _towardsClient;
+};
+
 class RealWebSocket : public LoopTest {
 protected:
     RealWebSocket() {
@@ -102,6 +142,37 @@ TEST_F(RealWebSocket, AQuietLineLivesWhileItsPingsAreAnswered) {
     // Frames alone give the peer no chance to answer.
     Advance(NetworkWebSockets::SilenceLimit + 1);
     EXPECT_EQ(events.join(' '), "open error close");
+}
+
+TEST_F(RealWebSocket, AnOpeningIsGivenTimeAndAStalledOpenLineIsStillNoticed) {
+    HoldingProxy proxy(server.serverPort());
+    proxy.Hold();
+    Connect(trusting, proxy.Url());
+    ASSERT_TRUE(PumpUntil([&] { return proxy.Held() > 0; }));
+    // Past the limit on silence, which an opening line has no way to break.
+    Advance(10);
+    EXPECT_TRUE(events.isEmpty());
+    proxy.Release();
+    ASSERT_TRUE(PumpUntil([&] { return events.contains("open"); }));
+
+    proxy.Hold();
+    const auto heldBefore = proxy.Held();
+    Advance(NetworkWebSockets::SilenceLimit - 1);
+    ASSERT_TRUE(PumpUntil([&] { return proxy.Held() > heldBefore; })) << "no ping went out";
+    EXPECT_EQ(events.join(' '), "open");
+    Advance(1.5);
+    EXPECT_EQ(EventsUntilClose(), "open error close");
+}
+
+TEST_F(RealWebSocket, AnOpeningThatNeverEndsFailsInGoodTime) {
+    HoldingProxy proxy(server.serverPort());
+    proxy.Hold();
+    Connect(trusting, proxy.Url());
+    ASSERT_TRUE(PumpUntil([&] { return proxy.Held() > 0; }));
+    Advance(NetworkWebSockets::OpeningLimit - 1);
+    EXPECT_TRUE(events.isEmpty());
+    Advance(1.5);
+    EXPECT_EQ(EventsUntilClose(), "error close");
 }
 
 TEST_F(RealWebSocket, AHandlerMayDestroyItsConnection) {

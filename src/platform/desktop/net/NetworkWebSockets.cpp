@@ -88,14 +88,22 @@ private:
         _socket.open(url);
     }
 
-    // Counts ticks instead of reading a clock, so that a stall of the app is not blamed on the server.
+    // Counts ticks instead of reading a clock, so that a stall of the app is not blamed on the server. Pings are
+    // answered only once the line is open, so the opening has a limit of its own.
     Task<> WatchLine() {
+        double opening = 0;
         for (int tick = 1; _state != State::Ended; ++tick) {
             co_await RealDelay(TickLength);
+            if (_state == State::Connecting) {
+                opening += TickLength;
+                if (opening >= NetworkWebSockets::OpeningLimit)
+                    Fail("The connection took too long to open");
+                continue;
+            }
             _silence += TickLength;
             if (_silence >= NetworkWebSockets::SilenceLimit)
                 Fail("The server does not answer");
-            else if (IsOpen() && tick % TicksPerPing == 0)
+            else if (tick % TicksPerPing == 0)
                 _socket.ping();
         }
         _socket.abort();

@@ -8,7 +8,9 @@ namespace Platform {
 /// WebSockets over real sockets. Pings notice a dead line, which the operating system would take minutes to report.
 class NetworkWebSockets : public WebSockets {
 public:
-    /// Seconds without an answer after which an attempt or a line is given up.
+    /// Seconds that an attempt may take to open; a poor phone line needs many for its handshakes.
+    static constexpr double OpeningLimit = 20;
+    /// Seconds without an answer after which an open line is given up.
     static constexpr double SilenceLimit = 9;
 
     explicit NetworkWebSockets(TlsTrust tls) : _tls(std::move(tls)) {}
