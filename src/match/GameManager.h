@@ -11,6 +11,7 @@
 #include "server/config/ConfigRecords.h"
 #include "server/socket/CheckInternetConnectionClass.h"
 #include "server/socket/MatchHooks.h"
+#include "server/socket/ReconnectCheck.h"
 #include "server/socket/SocketMessages.h"
 
 #include <deque>
@@ -166,7 +167,8 @@ private:
     bool Adopt(GameCore::GameData& message);
     void Deliver(const GameCore::GameData& message);
 
-    Task<> ConnectingToSocket();
+    /// False when a newer attempt or a close has taken over.
+    Task<bool> ConnectingToSocket();
     Task<> OpenFirstConnection();
     void CheckSocket();
     Task<> Reconnect();
@@ -178,8 +180,7 @@ private:
 
     std::shared_ptr<Manager::GameState> gameState;
     CheckInternetConnectionClass checkInternetConnection;
-    /// Game time of the last reconnect check.
-    double lastCheck = 0;
+    Server::Socket::ReconnectCheck _reconnectCheck;
     std::deque<Outgoing> _outbox;
     bool _catchingUp = false;
     /// The purchase counts that CurrentCoin reflects.

@@ -34,24 +34,28 @@ bool GameManager::CanRetrySocket() const {
     return IsLive() || mGameMode == GameMode::Socket;
 }
 
-Task<> GameManager::ConnectingToSocket() {
+Task<bool> GameManager::ConnectingToSocket() {
     return ServerComunnicator::Instance()->SetGameData(
         CurrentGameRunDto.id, CurrentGameRunDto.encryption_key, TextOf(playerUserId),
         _match.Guard([this](const Json& table) { OnReceivedMessageFromWebSocket(table); }));
 }
 
 Task<> GameManager::OpenFirstConnection() {
-    const double deadline = Time::Now(TimeKind::Real) + StartDeadline;
+    const auto* socket = ServerComunnicator::Instance();
+    double lastHeard = Time::Now(TimeKind::Real);
     while (IsIn<Manager::WaitForReady>()) {
-        // The player cannot leave while waiting, so a wait that no message is going to end must end here.
-        const bool unheard = !IsSocketOpen() || CurrentGameRunDto.IsFinished();
-        if (unheard && Time::Now(TimeKind::Real) > deadline) {
+        // The player cannot leave while waiting, so a wait that no message is going to end must end here. It counts
+        // from the last moment the line was up, and an attempt under way may still open it.
+        if (IsSocketOpen() && !CurrentGameRunDto.IsFinished())
+            lastHeard = Time::Now(TimeKind::Real);
+        else if (!socket->IsConnecting() && Time::Now(TimeKind::Real) > lastHeard + StartDeadline) {
+            const bool lineFailed = !IsSocketOpen();
             EndConnection();
-            SetState(GameEventListner::StateFactory::GetCanceledMatchState());
+            SetState(GameEventListner::StateFactory::GetCanceledMatchState(lineFailed));
             co_return;
         }
         // The socket follows its first failure with an attempt of its own.
-        if (mGameMode == GameMode::API && !ServerComunnicator::Instance()->IsConnecting())
+        if (mGameMode == GameMode::API && !socket->IsConnecting())
             co_await ConnectingToSocket();
         co_await RealDelay(FirstConnectionPause);
     }
@@ -66,6 +70,8 @@ void GameManager::OnSocketOpened() {
     Hud()->ShowConnectionText(false);
     if (!reopened)
         return;
+    // Whichever attempt opened the line, the overlay that any of them showed has done its work.
+    UI::UIManager::Instance()->mLoadingPopUp->Hide();
     // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
     _outbox.clear();
     _catchingUp = true;
@@ -78,10 +84,8 @@ void GameManager::OnSocketRetrying() {
 }
 
 void GameManager::CheckSocket() {
-    if (Time::Now() <= lastCheck + CheckRate)
-        return;
-    lastCheck = Time::Now();
-    if (mGameMode == GameMode::Socket && Hud()->IsShowing() && !CurrentGameRunDto.IsFinished() && !IsSocketOpen())
+    if (_reconnectCheck.IsDue(CheckRate,
+                              mGameMode == GameMode::Socket && Hud()->IsShowing() && !CurrentGameRunDto.IsFinished()))
         _match.Run(Reconnect());
 }
 
@@ -90,9 +94,13 @@ Task<> GameManager::Reconnect() {
         auto* overlay = UI::UIManager::Instance()->mLoadingPopUp;
         if (!Hud()->IsShowingLoading())
             overlay->Show();
-        const auto hideOverlay = qScopeGuard(overlay->Guard([overlay] { overlay->Hide(); }));
+        auto hideOverlay = qScopeGuard(overlay->Guard([overlay] { overlay->Hide(); }));
 
-        co_await ConnectingToSocket();
+        if (!co_await ConnectingToSocket()) {
+            // The screen is the newer attempt's to settle.
+            hideOverlay.dismiss();
+            co_return;
+        }
         const bool open = IsSocketOpen();
         Log::Information("Socket is connected : {0}", open);
         Hud()->ShowLoading(true);

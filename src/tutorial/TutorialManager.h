@@ -10,6 +10,7 @@
 #include "server/GameType.h"
 #include "server/config/ConfigRecords.h"
 #include "server/socket/MatchHooks.h"
+#include "server/socket/ReconnectCheck.h"
 #include "server/socket/SocketMessages.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/board/TutorialBoardController.h"
@@ -200,7 +201,7 @@ public:
     RefreshBoardClass mRefreshBoardData;
     double mGameDuration = 0;
     QString rivalCommonParameter;
-    double lastCheck = 0;
+    Server::Socket::ReconnectCheck reconnectCheck;
     bool checkGoldenTile = false;
     bool checkingAnswer = false;
     bool checkingIdleAnswer = false;

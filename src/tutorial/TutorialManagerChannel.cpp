@@ -385,10 +385,7 @@ Task<> TutorialManager::ConnectingToSocket() {
 }
 
 void TutorialManager::CheckSocket() {
-    if (Time::Now() <= lastCheck + checkRate)
-        return;
-    lastCheck = Time::Now();
-    if (!endGame && mGameMode == GameMode::Socket && !Socket()->IsOpen() && !Socket()->IsConnecting())
+    if (reconnectCheck.IsDue(checkRate, !endGame && mGameMode == GameMode::Socket))
         _game.Run(TryToConnectSocketAgain());
 }
 

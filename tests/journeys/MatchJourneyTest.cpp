@@ -7,6 +7,7 @@
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
 #include "match/result/ResultPopUp.h"
+#include "server/socket/ServerComunnicator.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
@@ -15,6 +16,7 @@ namespace {
 using DevServer::MessageType;
 using DevServer::ScriptedPlayer;
 using DevServer::Side;
+using Tessaron::Server::Socket::ServerComunnicator;
 using testing::Each;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -332,6 +334,41 @@ TEST_F(MatchJourney, CatchesUpAfterACutOnEitherTurn) {
         RestoreAndExpectAgreement();
     }
 }
+
+struct PoorLine {
+    const char* name;
+    double handshake;
+    double frame;
+};
+
+class SlowLine : public MatchJourney, public testing::WithParamInterface<PoorLine> {};
+
+TEST_P(SlowLine, AMatchCutMidTurnResumesAndAgreesWithTheServer) {
+    wire.SlowSocket(GetParam().handshake, GetParam().frame);
+    LaunchToMenu();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    ExchangeWords(rival);
+
+    const Cells word = Backstage().WeakWord(MyId());
+    TapCells(word);
+    wire.CutSocket();
+    Advance(2);
+    wire.RestoreSocket();
+    AwaitThat(
+        "the line", [] { return ServerComunnicator::Instance()->IsOpen(); }, 60);
+    Advance(6);
+    ExpectAgreement();
+    EXPECT_EQ(Hud().SelectedList(), word);
+    PlayWord({});
+    EXPECT_EQ(ServerMatch().moveIndex, 3);
+    Advance(3);
+    ExpectAgreement();
+}
+
+INSTANTIATE_TEST_SUITE_P(Handshakes, SlowLine,
+                         testing::Values(PoorLine{"Slow", 4, 0}, PoorLine{"VerySlow", 12, 0},
+                                         PoorLine{"LaggingFrames", 3.2, 0.8}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 /// Whether the line is cut before the server has the command, or before the client has the answer.
 class CutCommand : public MatchJourney, public testing::WithParamInterface<bool> {

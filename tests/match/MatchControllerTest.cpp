@@ -1,4 +1,5 @@
 #include "devserver/Server.h"
+#include "foundation/text/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
 #include "match/hud/HudPage.h"
@@ -145,6 +146,8 @@ TEST_F(MatchController, CallsTheMatchOffWhenTheSocketNeverOpens) {
     AwaitThat(
         "the result page", [] { return Result().IsShowing(); }, 60);
     EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
+    // It was the player's own line, not the rival.
+    EXPECT_EQ(Result().mResult->descriptionTxt->GetText(), Localize("ERROR_COMMON_CONNECTION"));
     const auto attempts = platform.webSockets.lines.size();
     EXPECT_THAT(attempts, testing::AllOf(testing::Gt(10U), testing::Lt(35U)));
     Advance(5);
@@ -161,6 +164,22 @@ TEST_F(MatchController, CallsTheMatchOffWhenTheLineGoesForGoodBeforeTheFirstTurn
         "the result page", [] { return Result().IsShowing(); }, 60);
     EXPECT_EQ(Result().mTitleTxt->GetText(), "بازی برگزار نشد!");
     LeaveResult();
+}
+
+TEST_F(MatchController, ABriefDropLateInTheWaitLeavesAMatchThatTheServerRuns) {
+    LaunchToMenu();
+    DevServer::ScriptedPlayer rival = Backstage().AddPlayer();
+    rival.Queue(false);
+    StartSearch();
+    AwaitThat("the socket", [] { return Game().mGameMode == Tessaron::GameMode::Socket; });
+    Advance(24);
+    wire.CutSocket();
+    rival.Say(DevServer::MessageType::Ready);
+    // Past thirty seconds of waiting, but the line was up a moment ago.
+    Advance(8);
+    wire.RestoreSocket();
+    AwaitMatch();
+    EXPECT_FALSE(Result().IsShowing());
 }
 
 TEST_F(MatchController, PollsAgainOnceTheCheckHasBroughtTheLineBack) {

@@ -39,6 +39,7 @@ QString MessageFrame(const QString& plain) {
 class MatchSocket : public ServerTest {
 protected:
     MatchSocket() {
+        Managers::URLTools::URLManager::Instance()->url.socketAddress = "wss://play.example:8443/socket";
         platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) {
             if (reachable)
                 line->Accept();
@@ -49,7 +50,7 @@ protected:
 
     static ServerComunnicator& Socket() { return *ServerComunnicator::Instance(); }
 
-    Task<> Connect() {
+    Task<bool> Connect() {
         return Socket().SetGameData(GameId, Key, "7", [this](const Json& message) { received.push_back(message); });
     }
 
@@ -78,11 +79,13 @@ TEST_F(MatchSocket, JoinsInTheClearAndSendsEnciphered) {
         R"("moveDto":{"gameId":42,"indices":[15,18],"moveIndex":3,"ai":false},"includeHistory":false})",
         Key);
     Step();
-    EXPECT_EQ(Line().sent, (QStringList{QString("CONNECT\naccept-version:1.1,1.0\nheart-beat:10000,10000\n\n") + Nul,
-                                        QString("SUBSCRIBE\nid:sub-42\ndestination:/topic/public/42\n\n") + Nul,
-                                        sendFrame("/app/chat.addUser", join),
-                                        sendFrame("/app/game.sendMessage", R"({"gameId":42,"encryptedData":")" + move +
-                                                                               R"(","message":"","errorCode":""})")}));
+    EXPECT_EQ(
+        Line().sent,
+        (QStringList{QString("CONNECT\naccept-version:1.1,1.0\nheart-beat:10000,10000\nhost:play.example\n\n") + Nul,
+                     QString("SUBSCRIBE\nid:sub-42\ndestination:/topic/public/42\n\n") + Nul,
+                     sendFrame("/app/chat.addUser", join),
+                     sendFrame("/app/game.sendMessage",
+                               R"({"gameId":42,"encryptedData":")" + move + R"(","message":"","errorCode":""})")}));
 }
 
 TEST_F(MatchSocket, ReadsOnPastWhatItCannotUseAndKeepsTheKeyOutOfTheLog) {
@@ -124,7 +127,8 @@ TEST_F(MatchSocket, ReconnectsOncePerLoss) {
     EXPECT_FALSE(Socket().IsOpen());
     EXPECT_EQ(Attempts(), 3u);
 
-    Await(Connect());
+    // A failure is the attempt's own outcome.
+    EXPECT_TRUE(Await(Connect()));
     Advance(1);
     EXPECT_EQ(Attempts(), 4u);
 }
@@ -156,7 +160,7 @@ TEST_F(MatchSocket, StaysClosedWhenNobodyWantsItBack) {
 }
 
 TEST_F(MatchSocket, AReplacedOrCalledOffConnectionDoesNothing) {
-    Await(Connect());
+    EXPECT_TRUE(Await(Connect()));
     Line().Deliver(MessageFrame("{}"));
     Line().Drop();
     auto replaced = Connect();
@@ -165,7 +169,10 @@ TEST_F(MatchSocket, AReplacedOrCalledOffConnectionDoesNothing) {
     Socket().Close();
     Advance(1);
 
-    EXPECT_TRUE(replaced.IsDone() && calledOff.IsDone());
+    ASSERT_TRUE(replaced.IsDone() && calledOff.IsDone());
+    // Neither has an outcome of its own to report.
+    EXPECT_FALSE(replaced.Result());
+    EXPECT_FALSE(calledOff.Result());
     EXPECT_FALSE(Socket().IsOpen());
     EXPECT_TRUE(received.empty());
     EXPECT_EQ(controller.calls, QStringList{"opened"});

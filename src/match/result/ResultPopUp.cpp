@@ -75,10 +75,10 @@ void ResultPopUp::SetPlayers(const PlayersData& right, const PlayersData& left, 
     AnalyticsManager::Instance()->SendEvent(Analytics::GameFinished, {{Analytics::Win, TextOf(win)}});
 }
 
-void ResultPopUp::CanceledGame() {
+void ResultPopUp::CanceledGame(const char* messageKey) {
     unfinishedGame = true;
     mTitleTxt->SetText(Localize("TITLE_RESULT_CANCELED"));
-    mResult->SetDescription(false, Localize("MESSAGE_RESULT_CANCELED"));
+    mResult->SetDescription(false, Localize(messageKey));
     mResult->SetColor(false);
     mResult->Set(0, 0, 0);
 }

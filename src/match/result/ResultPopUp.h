@@ -42,7 +42,8 @@ public:
 
     void SetRivalID(const QString& id) { mRivalId = id; }
     void SetPlayers(const PlayersData& right, const PlayersData& left, bool win, int gameId);
-    void CanceledGame();
+    /// The message tells the player why.
+    void CanceledGame(const char* messageKey);
     void SetData(int cup, int coin, int xp);
     void Show() override;
     void SetMyNewResults();

@@ -38,8 +38,8 @@ StateFactory::State StateFactory::GetGameFinishedState() {
     return std::make_shared<Manager::FinishedGame>(GameManager::Instance());
 }
 
-StateFactory::State StateFactory::GetCanceledMatchState() {
-    return std::make_shared<Manager::CanceledGame>(GameManager::Instance());
+StateFactory::State StateFactory::GetCanceledMatchState(bool ownLineFailed) {
+    return std::make_shared<Manager::CanceledGame>(GameManager::Instance(), ownLineFailed);
 }
 
 void StateFactory::Reset() {

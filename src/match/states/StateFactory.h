@@ -17,7 +17,8 @@ public:
     State GetPlayerTurnState();
     State GetRivalTurnState();
     static State GetGameFinishedState();
-    static State GetCanceledMatchState();
+    /// `ownLineFailed`: the player's own line never let the match begin, rather than the rival.
+    static State GetCanceledMatchState(bool ownLineFailed = false);
     /// Forgets the turn states.
     void Reset();
 

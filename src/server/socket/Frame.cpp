@@ -21,8 +21,8 @@ QStringView TakeLine(QStringView& rest) {
 
 } // namespace
 
-Frame Frame::Connect() {
-    return {StompFrame::CONNECT, {{"accept-version", "1.1,1.0"}, {"heart-beat", "10000,10000"}}, {}};
+Frame Frame::Connect(const QString& host) {
+    return {StompFrame::CONNECT, {{"accept-version", "1.1,1.0"}, {"heart-beat", "10000,10000"}, {"host", host}}, {}};
 }
 
 Frame Frame::Subscribe(int gameId) {

@@ -12,7 +12,8 @@ struct Frame {
     TextMap headers;
     QString body;
 
-    static Frame Connect();
+    /// The host is that of the socket's address; a strict broker refuses a CONNECT without it.
+    static Frame Connect(const QString& host);
     static Frame Subscribe(int gameId);
     static Frame Send(const QString& destination, const QString& json);
 

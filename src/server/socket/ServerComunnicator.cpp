@@ -10,6 +10,8 @@
 #include "server/socket/Frame.h"
 #include "server/socket/MatchHooks.h"
 
+#include <QUrl>
+
 namespace Tessaron::Server::Socket {
 
 namespace {
@@ -33,15 +35,20 @@ ServerComunnicator* ServerComunnicator::Instance() {
     return &PerScene<ServerComunnicator>();
 }
 
-Task<> ServerComunnicator::SetGameData(int gameId, QString encryptionKey, QString sender, MessageHandler onMessage) {
+Task<bool> ServerComunnicator::SetGameData(int gameId, QString encryptionKey, QString sender,
+                                           MessageHandler onMessage) {
     mGameId = gameId;
     mEncryptionKey = std::move(encryptionKey);
     mSenderUsername = std::move(sender);
     OnMessageFunction = std::move(onMessage);
     Connect();
-    co_await WaitWhile([this, attempt = _attempt] { return IsConnecting() && _attempt == attempt; });
+    const int attempt = _attempt;
+    co_await WaitWhile([this, attempt] { return IsConnecting() && _attempt == attempt; });
+    if (_attempt != attempt)
+        co_return false;
     if (IsOpen())
         Log::Debug("Socket is connected");
+    co_return true;
 }
 
 void ServerComunnicator::Send(const QString& type, const QString& sender, int senderUserId, const MoveDto& move,
@@ -64,6 +71,7 @@ void ServerComunnicator::Send(const QString& type, const QString& sender, int se
 
 void ServerComunnicator::Close() {
     _connection.EndScope();
+    ++_attempt;
     if (std::exchange(_state, State::Closed) == State::Open) {
         Log::Information("Close Socket!!!!!!!!!");
         mWS->Close();
@@ -93,7 +101,7 @@ void ServerComunnicator::Connect() {
 }
 
 Task<> ServerComunnicator::JoinGame() {
-    mWS->Send(Frame::Connect().ToText());
+    mWS->Send(Frame::Connect(QUrl(_webSocketAddress).host()).ToText());
     co_await RealDelay(HandshakePause);
     mWS->Send(Frame::Subscribe(mGameId).ToText());
     co_await RealDelay(HandshakePause);

@@ -17,9 +17,10 @@ public:
     static ServerComunnicator* Instance();
     void CallEmpty() {}
 
-    /// Replaces the connection. The task never fails: it ends when the attempt has opened, failed or been replaced.
-    /// Dropping it leaves the attempt running.
-    Task<> SetGameData(int gameId, QString encryptionKey, QString sender, MessageHandler onMessage);
+    /// Replaces the connection. The task never fails: it ends when the attempt has opened, failed or been replaced,
+    /// and gives false when it was replaced or called off, since its outcome is then another's to tell. Dropping it
+    /// leaves the attempt running.
+    Task<bool> SetGameData(int gameId, QString encryptionKey, QString sender, MessageHandler onMessage);
 
     /// True from the JOIN until the connection is lost or closed.
     bool IsOpen() const { return _state == State::Open; }

@@ -61,7 +61,7 @@ Wire::Rule& Wire::Rule::Spoil(std::function<void(Response&)> spoil) {
 
 Wire::Wire(FakePlatform& platform, DevServer::Server& server) : _platform(platform), _server(server) {
     platform.http.handler = [this](Request request) { return Carry(std::move(request)); };
-    platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) { Connect(line); };
+    platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) { _scope.Run(Connect(line)); };
     FrameLoop::OnUpdate().Add(&_scope, [this] { _server.Tick(); });
 }
 
@@ -186,18 +186,37 @@ Wire::Response Wire::Serve(const Request& request) {
     return Response::Reply(answer.status, answer.body);
 }
 
-void Wire::Connect(const std::shared_ptr<FakeLine>& line) {
-    if (_isSocketCut)
-        return line->Drop("Connection refused");
+Task<> Wire::Connect(std::shared_ptr<FakeLine> line) {
+    if (_handshakeSeconds > 0)
+        co_await RealDelay(_handshakeSeconds);
+    if (!line->IsConnecting())
+        co_return;
+    if (_isSocketCut) {
+        line->Drop("Connection refused");
+        co_return;
+    }
     EXPECT_EQ(line->url, _server.ClientRoots().socketAddress);
 
     line->Accept();
     // The line lets go of its callbacks when it closes, and that closes the server's end.
     const std::shared_ptr<DevServer::Socket> socket = _server.Connect({
-        .send = [line](const QString& text) { line->Deliver(text); },
+        .send = [this, line](const QString& text) { _scope.Run(Carry(line, [line, text] { line->Deliver(text); })); },
         .close = [line] { line->Close(); },
     });
-    line->onReceived = _scope.Guard([socket](const QString& text) { socket->Receive(text); });
+    line->onReceived = _scope.Guard([this, weak = std::weak_ptr(line), socket](const QString& text) {
+        if (const auto line = weak.lock())
+            _scope.Run(Carry(line, [socket, text] { socket->Receive(text); }));
+    });
+}
+
+Task<> Wire::Carry(std::shared_ptr<FakeLine> line, std::function<void()> arrive) {
+    if (_frameSeconds > 0) {
+        co_await RealDelay(_frameSeconds);
+        // What was on its way is lost with the line.
+        if (!line->IsOpen())
+            co_return;
+    }
+    arrive();
 }
 
 QStringList Wire::MatchKeys() const {

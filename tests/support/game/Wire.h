@@ -74,6 +74,11 @@ public:
     /// Drops the open connections and refuses new ones until RestoreSocket.
     void CutSocket();
     void RestoreSocket() { _isSocketCut = false; }
+    /// A poor line: each socket handshake takes so many seconds, and each frame so many on its way either way.
+    void SlowSocket(double handshake, double frame) {
+        _handshakeSeconds = handshake;
+        _frameSeconds = frame;
+    }
 
     /// What the app has asked for, whether or not it arrived.
     std::vector<Request> Requests(const QString& route = {}) const;
@@ -96,7 +101,9 @@ private:
     Task<Response> Carry(Request request);
     Rule TakeRule(const Request& request);
     Response Serve(const Request& request);
-    void Connect(const std::shared_ptr<FakeLine>& line);
+    Task<> Connect(std::shared_ptr<FakeLine> line);
+    /// Arrives after the frame's time on the line, in order.
+    Task<> Carry(std::shared_ptr<FakeLine> line, std::function<void()> arrive);
     std::vector<Json> MessagesIn(const QStringList& frames, const QString& type) const;
 
     FakePlatform& _platform;
@@ -104,6 +111,8 @@ private:
     std::list<Rule> _rules;
     bool _isOffline = false;
     bool _isSocketCut = false;
+    double _handshakeSeconds = 0;
+    double _frameSeconds = 0;
     /// The key of each match that the server has described.
     OrderedMap<int, QString> _matchKeys;
     Scope _scope;

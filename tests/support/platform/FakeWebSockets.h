@@ -17,6 +17,7 @@ public:
     void Close();
 
     bool IsOpen() const { return _state == State::Open; }
+    bool IsConnecting() const { return _state == State::Connecting; }
 
     const QString url;
     /// What the app sent, and what it was sent.

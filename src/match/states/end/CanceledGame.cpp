@@ -13,7 +13,7 @@ void CanceledGame::Enter() {
 
 Task<> CanceledGame::EndGameType(Rewards /*rewards*/) {
     auto* page = UI::UIManager::Instance()->ResultPopUp.get();
-    page->CanceledGame();
+    page->CanceledGame(_ownLineFailed ? "ERROR_COMMON_CONNECTION" : "MESSAGE_RESULT_CANCELED");
     page->SetData(0, 0, 0);
     co_return;
 }

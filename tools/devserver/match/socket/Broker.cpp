@@ -88,8 +88,9 @@ void Broker::Receive(Connection& connection, const QString& text) {
 void Broker::Dispatch(Connection& connection, const Frame& frame) {
     const QString destination = frame.Header("destination");
     if (!connection.greeted) {
-        if (frame.command != "CONNECT" || !frame.Header("accept-version").split(',').contains("1.1"))
-            throw Malformed("a connection begins with CONNECT for version 1.1");
+        if (frame.command != "CONNECT" || !frame.Header("accept-version").split(',').contains("1.1") ||
+            frame.Header("host").isEmpty())
+            throw Malformed("a connection begins with CONNECT for version 1.1, naming the host");
         connection.greeted = true;
         connection.peer.send(Frame{"CONNECTED", {{"version", "1.1"}, {"heart-beat", "0,0"}}}.Text());
     } else if (frame.command == "SUBSCRIBE" && !destination.isEmpty() && !frame.Header("id").isEmpty()) {
