@@ -9,7 +9,7 @@ TestSocket::TestSocket(Server& server, int playerId, const Json& run)
       _key(QByteArray::fromBase64(run.at("encryption_key").get<QString>().toLatin1())),
       _socket(server.Connect({[this](const QString& text) { Hear(text); }, [this] { closed = true; }})) {
     const QChar end(QChar::Null);
-    SendRaw(QString("CONNECT\naccept-version:1.1,1.0\nheart-beat:10000,10000\n\n") + end);
+    SendRaw(QString("CONNECT\naccept-version:1.1,1.0\nheart-beat:10000,10000\nhost:127.0.0.1\n\n") + end);
     SendRaw(QString("SUBSCRIBE\nid:sub-%1\ndestination:/topic/public/%1\n\n").arg(_gameId) + end);
     SendFrame("/app/chat.addUser", {{"type", "JOIN"}, {"sender", QString::number(playerId)}, {"gameId", _gameId}});
 }
