@@ -2,11 +2,11 @@
 
 #include "accounts/profile/ProfileService.h"
 #include "foundation/ui/UIManager.h"
+#include "home/menu/MainMenuPage.h"
 #include "match/hud/HudPage.h"
 #include "match/states/AbstractRunningGameState.h"
 #include "match/states/StateFactory.h"
 #include "match/states/WaitForReady.h"
-#include "platform/Clock.h"
 #include "platform/scene/Input.h"
 #include "server/config/ConfigManager.h"
 #include "server/socket/ServerComunnicator.h"
@@ -128,11 +128,10 @@ void GameManager::GiveUp() {
         SendToWebSocket(StompFrame::FAST_EXIT, Move());
         return;
     }
-    // Nobody can be told, and the player must not be held here. The server ends a silent player's match by itself.
-    EndConnection();
-    CurrentGameRunDto.finishType = Manager::FinishType::UserExit;
-    CurrentGameRunDto.end_timestamp = Platform::Clock::Get().Now().toMSecsSinceEpoch();
-    SetState(StateFactory::GetGameFinishedState());
+    // The player must not be held here, but the result is the server's to give: the match goes on out of sight.
+    _exitOwed = true;
+    Hud()->Hide();
+    UI::UIManager::Instance()->mainMenuPage->ShowHomePage();
 }
 
 bool GameManager::BlockTile() const {

@@ -69,6 +69,8 @@ public:
     void MoveProgress(const Cells& cells);
     void RemoveAllAnswers(const Cells& cells);
     void SendEmoji(const QString& code);
+    /// With the line down the player leaves at once, and the exit goes to the server once the line is back: the
+    /// result page then shows what the server booked.
     void GiveUp();
 
     // Questions. All of them can be asked between matches too.
@@ -183,6 +185,8 @@ private:
     Server::Socket::ReconnectCheck _reconnectCheck;
     std::deque<Outgoing> _outbox;
     bool _catchingUp = false;
+    /// The player gave up while the line was down and has left the match screen.
+    bool _exitOwed = false;
     /// The purchase counts that CurrentCoin reflects.
     GameCore::PlayerData _paidFor;
     /// Owns the waits of one match, so that none of them reaches into the next.

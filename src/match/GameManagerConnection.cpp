@@ -5,6 +5,7 @@
 #include "match/states/StateFactory.h"
 #include "match/states/WaitForReady.h"
 #include "server/socket/ServerComunnicator.h"
+#include "server/socket/StompFrame.h"
 
 namespace Tessaron {
 
@@ -68,14 +69,17 @@ void GameManager::OnSocketOpened() {
     refreshBoardData.Reset();
     Hud()->ShowLoading(false);
     Hud()->ShowConnectionText(false);
-    if (!reopened)
-        return;
-    // Whichever attempt opened the line, the overlay that any of them showed has done its work.
-    UI::UIManager::Instance()->mLoadingPopUp->Hide();
-    // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
-    _outbox.clear();
-    _catchingUp = true;
-    ForceRefresh();
+    if (reopened) {
+        // Whichever attempt opened the line, the overlay that any of them showed has done its work.
+        if (Hud()->IsShowing())
+            UI::UIManager::Instance()->mLoadingPopUp->Hide();
+        // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
+        _outbox.clear();
+        _catchingUp = true;
+        ForceRefresh();
+    }
+    if (_exitOwed)
+        SendToWebSocket(StompFrame::FAST_EXIT, Move());
 }
 
 void GameManager::OnSocketRetrying() {
@@ -84,17 +88,22 @@ void GameManager::OnSocketRetrying() {
 }
 
 void GameManager::CheckSocket() {
-    if (_reconnectCheck.IsDue(CheckRate,
-                              mGameMode == GameMode::Socket && Hud()->IsShowing() && !CurrentGameRunDto.IsFinished()))
+    if (_reconnectCheck.IsDue(CheckRate, mGameMode == GameMode::Socket && (Hud()->IsShowing() || _exitOwed) &&
+                                             !CurrentGameRunDto.IsFinished()))
         _match.Run(Reconnect());
 }
 
 Task<> GameManager::Reconnect() {
     {
         auto* overlay = UI::UIManager::Instance()->mLoadingPopUp;
-        if (!Hud()->IsShowingLoading())
+        // A player who gave up and left is not held up by attempts made on their behalf.
+        const bool shows = Hud()->IsShowing() && !Hud()->IsShowingLoading();
+        if (shows)
             overlay->Show();
-        auto hideOverlay = qScopeGuard(overlay->Guard([overlay] { overlay->Hide(); }));
+        auto hideOverlay = qScopeGuard(overlay->Guard([overlay, shows] {
+            if (shows)
+                overlay->Hide();
+        }));
 
         if (!co_await ConnectingToSocket()) {
             // The screen is the newer attempt's to settle.
@@ -137,6 +146,7 @@ void GameManager::EndConnection() {
     socketInProcess = false;
     socketIsLostConnection = false;
     _catchingUp = false;
+    _exitOwed = false;
     Hud()->ShowConnectionText(false);
 }
 

@@ -423,16 +423,37 @@ TEST_F(MatchJourney, AMatchThatEndsDuringACutStillEndsOnScreen) {
     EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_WIN"));
 }
 
-TEST_F(MatchJourney, APlayerWithoutANetworkCanStillGiveUpAndGoHome) {
+TEST_F(MatchJourney, GivingUpOfflineLeavesAtOnceAndTheServerHearsOfItOnceTheLineIsBack) {
     LaunchToMenu();
-    StartMatch();
-    wire.GoOffline();
-    Advance(8);
-    GiveUpMatch();
-    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_LOSE"));
-    const auto attempts = platform.webSockets.lines.size();
-    Advance(8);
-    EXPECT_THAT(platform.webSockets.lines, SizeIs(attempts));
+    // Whether the rival left first, unknown to the player, so that the server booked a win.
+    for (const bool rivalLeft : {false, true}) {
+        SCOPED_TRACE(rivalLeft);
+        ScriptedPlayer rival = StartMatchAs(Side::Red);
+        const DevServer::Account before = Me();
+        wire.CutSocket();
+        if (rivalLeft)
+            rival.Say(MessageType::FastExit);
+        Advance(8);
+        Player::Tap(Hud().giveUpBtn);
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        AwaitThat("the menu", [] { return Hub().mainMenuPage.IsShowing() && !Hud().IsShowing(); });
+        EXPECT_FALSE(Result().IsShowing());
+        // The attempts to reach the server go on out of sight.
+        for (int check = 0; check < 4; ++check) {
+            Advance(2);
+            EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+        }
+        EXPECT_EQ(ServerMatch().finishType, rivalLeft ? DevServer::FinishType::GaveUp : DevServer::FinishType::None);
+
+        wire.RestoreSocket();
+        AwaitResult();
+        EXPECT_EQ(ServerMatch().finishType, DevServer::FinishType::GaveUp);
+        EXPECT_EQ(ServerMatch().Own().won, rivalLeft);
+        const char* verdict = rivalLeft ? "MESSAGE_GAME_WIN" : "MESSAGE_GAME_LOSE";
+        AwaitThat("the server's verdict", [verdict] { return Player::SeesKey(verdict); });
+        ExpectBookedRewards(before);
+        LeaveResult();
+    }
 }
 
 } // namespace

@@ -204,14 +204,19 @@ TEST_F(MatchController, NothingThatWaitedGoesIntoTheNextMatch) {
         Game().SendEmoji(code);
     wire.CutSocket();
     Advance(8);
-    GiveUpMatch();
-    LeaveResult();
+    // Giving up on a lost line leads to the menu at once.
+    Player::Tap(Hud().giveUpBtn);
+    Player::TapKey("TITLE_GAME_GIVE_UP");
+    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
 
     wire.RestoreSocket();
     const auto sentBefore = std::ssize(wire.SentMessages());
     StartMatch();
-    for (const auto sent = wire.SentMessages(); const Json& message : std::span(sent).subspan(sentBefore))
-        EXPECT_EQ(message["moveDto"]["gameId"].ToInt(), ServerMatch().id) << message["type"].ToText().toStdString();
+    for (const auto sent = wire.SentMessages(); const Json& message : std::span(sent).subspan(sentBefore)) {
+        // Only the exit that the player owes the old match may still go to it.
+        if (message["type"].ToText() != "FAST_EXIT")
+            EXPECT_EQ(message["moveDto"]["gameId"].ToInt(), ServerMatch().id) << message["type"].ToText().toStdString();
+    }
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {

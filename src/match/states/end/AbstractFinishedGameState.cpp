@@ -8,6 +8,7 @@
 #include "foundation/core/Wait.h"
 #include "foundation/log/Log.h"
 #include "foundation/ui/UIManager.h"
+#include "home/menu/MainMenuPage.h"
 #include "match/GameManager.h"
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
@@ -127,7 +128,11 @@ Task<> AbstractFinishedGameState::ExitFromHud() {
     const Routine reload = ActionScheduler::Instance()->RunRoutine(ReloadProfile());
     co_await WaitBriefly([reload] { return !reload.IsRunning(); });
 
-    auto* page = UIManager::Instance()->ResultPopUp.get();
+    auto* hub = UIManager::Instance();
+    // A player who gave up with the line down went on to the menu, and the result comes over it.
+    if (hub->mainMenuPage.IsShowing())
+        hub->mainMenuPage->Hide();
+    auto* page = hub->ResultPopUp.get();
     page->Show();
     GameManager::Hud()->Hide();
     GameManager::BoardController()->ResetTiles();
