@@ -50,8 +50,8 @@ public:
 
     void SetGameData(const GameCore::GameRunDto& run, Tessaron::GameType type);
     void SetPlayerData(const UI::HudPlayerData& rival);
-    /// The run that lists both players.
-    void SetGameDto(const GameCore::GameRunDto& run) { CurrentGameRunDto = run; }
+    /// The fetched board that lists both players. It may leave out what the start of the game told, the key too.
+    void SetGameDto(const Json& board) { CurrentGameRunDto = CurrentGameRunDto.UpdatedBy(board); }
     void SetRivalUserId(int userId) { rivalUserId = userId; }
     void StartGame();
     /// StartGame in the next frame.

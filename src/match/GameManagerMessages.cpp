@@ -82,10 +82,13 @@ bool GameManager::Adopt(GameCore::GameData& message) {
         return false;
     if (run.move_index > moveIndex)
         lastGameRunDto = CurrentGameRunDto;
-    if (run.id == 0)
+    if (run.id == 0) {
         run = CurrentGameRunDto;
-    else
+    } else {
+        // A reconnect needs the key again.
+        run.KeepKeyOf(CurrentGameRunDto);
         CurrentGameRunDto = run;
+    }
     return true;
 }
 

@@ -242,6 +242,21 @@ TEST_F(MatchController, AnAnswerCostsOnePriceWhateverCountItNames) {
     EXPECT_EQ(Game().CurrentCoin, coins - Game().GameConfigData.resetTimePrices.back());
 }
 
+TEST_F(MatchController, AReconnectKeepsTheKeyThatALaterRunLeavesOut) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    GameRunDto keyless = RunAt(0);
+    keyless.encryption_key.clear();
+    Receive({.type = "FETCH_DATA", .gameRunDto = keyless});
+    wire.CutSocket();
+    Advance(4);
+    wire.RestoreSocket();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
 TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {
     LaunchToMenu();
     StartMatch();

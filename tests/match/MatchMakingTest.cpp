@@ -70,6 +70,21 @@ TEST_F(MatchMaking, GivesUpWhenTheRivalCannotBeLookedUp) {
     ExpectGivenUpWithin(3);
 }
 
+TEST_F(MatchMaking, PlaysOnABoardThatNamesOnlyItsPlayers) {
+    LaunchToMenu();
+    wire.Always("/fetch_board").Edit([](Json& run) {
+        Json::List players;
+        for (const Json& player : run["players"].Items())
+            players.push_back(Json::Object({{"userId", player["userId"]}}));
+        run = Json::Object({{"players", Json::Array(std::move(players))}});
+    });
+    StartMatch();
+    EXPECT_EQ(Game().CurrentGameRunDto.id, ServerMatch().id);
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
 TEST_F(MatchMaking, RefusesARunWhoseMatchKeyCannotBeUsed) {
     LaunchToMenu();
     Backstage().AddPlayer().Queue();

@@ -161,7 +161,7 @@ void MatchMakingPopUp::OnBoardFetched(const Json& reply) {
         return;
     }
 
-    GameManager::Instance()->SetGameDto(run);
+    GameManager::Instance()->SetGameDto(reply);
     Tweener.Kill();
     Tweener = Animate::Fill(timerImg, 0, waitTime).SetEase(Ease::Linear);
     const bool listedFirst = run.players[0].userId == ProfileService::Instance()->UserId();

@@ -10,6 +10,38 @@ void GameRunDto::CheckRead() const {
         throw JsonError("The match key is not a usable key");
 }
 
+namespace {
+
+Json Overlaid(Json held, const Json& fresh) {
+    for (const auto& [key, value] : fresh.Members()) {
+        if (!value.IsNull())
+            held.Set(key, value);
+    }
+    return held;
+}
+
+} // namespace
+
+GameRunDto GameRunDto::UpdatedBy(const Json& fresh) const {
+    if (const Json freshId = fresh["id"]; !freshId.IsNull() && freshId.ToInt() != id)
+        return FromJson<GameRunDto>(fresh);
+    Json updated = Overlaid(ToJson(*this), fresh);
+    if (const Json freshPlayers = fresh["players"]; freshPlayers.IsArray()) {
+        Json::List players;
+        for (const Json& player : freshPlayers.Items()) {
+            const PlayerData* held = player.IsObject() ? FindPlayer(player["userId"].ToInt()) : nullptr;
+            players.push_back(held ? Overlaid(ToJson(*held), player) : player);
+        }
+        updated.Set("players", Json::Array(std::move(players)));
+    }
+    return FromJson<GameRunDto>(updated);
+}
+
+void GameRunDto::KeepKeyOf(const GameRunDto& held) {
+    if (encryption_key.isEmpty() && id == held.id)
+        encryption_key = held.encryption_key;
+}
+
 const PlayerData* GameRunDto::FindPlayer(int userId) const {
     const auto player = std::ranges::find(players, userId, &PlayerData::userId);
     return player == players.end() ? nullptr : &*player;

@@ -57,6 +57,12 @@ struct GameRunDto {
     /// Refuses a match key the socket could not use, so that the match is not started on it.
     void CheckRead() const;
 
+    /// This run brought up to date by a fresher one of the same match that may name only some fields, such as a
+    /// board fetched over HTTP: what it leaves out keeps its value here, player by player.
+    GameRunDto UpdatedBy(const Json& fresh) const;
+    /// A run of the same match that leaves the match key out still plays under it.
+    void KeepKeyOf(const GameRunDto& held);
+
     bool IsEmpty() const { return players.empty(); }
     bool IsFinished() const { return end_timestamp > 0; }
     /// Null when the run does not list that player.
