@@ -257,6 +257,40 @@ TEST_F(MatchController, AReconnectKeepsTheKeyThatALaterRunLeavesOut) {
     EXPECT_EQ(ServerMatch().moveIndex, 1);
 }
 
+TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    Game().CurrentCoin = 10000;
+    const auto rivalPolls = [](const GameRunDto& run) {
+        Receive({.type = "FETCH_DATA", .gameRunDto = run, .senderUserId = Game().rivalUserId});
+    };
+    const auto runWith = [](const QString& refused, int resets) {
+        GameRunDto run = RunAt(2);
+        run.incorrect_word = refused;
+        for (auto& player : run.players)
+            player.resetTimeCount = resets;
+        return run;
+    };
+    // The second turn, with a word refused before.
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = runWith("ببب", 0)});
+
+    TapCells(Backstage().WeakWord(MyId()));
+    Player::Tap(Hud().answerClass->mSendBtn);
+    rivalPolls(runWith("ببب", 0));
+    EXPECT_TRUE(Game().BlockTile());
+    rivalPolls(runWith("ددد", 0));
+    EXPECT_FALSE(Game().BlockTile());
+
+    for (const int resets : {1, 2}) {
+        Game().ResetTimer();
+        rivalPolls(runWith("ددد", resets - 1));
+        EXPECT_TRUE(Game().BlockTile()) << resets;
+        rivalPolls(runWith("ددد", resets));
+        EXPECT_FALSE(Game().BlockTile()) << resets;
+    }
+}
+
 TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {
     LaunchToMenu();
     StartMatch();

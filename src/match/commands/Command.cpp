@@ -7,6 +7,8 @@
 
 namespace Tessaron::Manager::Commands {
 
+Command::Command(Tessaron::GameManager* controller) : GameManager(controller), sentOn(controller->CurrentGameRunDto) {}
+
 void Command::Abandon() {
     EndScope();
     Settle();
@@ -27,7 +29,7 @@ void Command::AnswerIfGrown(Counter counter, const GameCore::GameData& snapshot,
         const GameCore::PlayerData* own = run.FindPlayer(GameManager->playerUserId);
         return own ? own->*counter : 0;
     };
-    if (countIn(GameManager->lastGameRunDto) >= countIn(snapshot.gameRunDto))
+    if (countIn(sentOn) >= countIn(snapshot.gameRunDto))
         return;
     Log::Debug("fetch data is detected as " + logName);
     OnResponse(snapshot);

@@ -13,7 +13,7 @@ namespace Tessaron::Manager::Commands {
 /// or a snapshot that shows its effect, has settled it.
 class Command : public Scope {
 public:
-    explicit Command(Tessaron::GameManager* controller) : GameManager(controller) {}
+    explicit Command(Tessaron::GameManager* controller);
     virtual ~Command() = default;
 
     /// False when it ended at once. It raises what the player must be told, such as a lack of coins.
@@ -34,10 +34,13 @@ protected:
     void Settle() { _inProgress = false; }
     /// Raises an InsufficientCoinException.
     void RequireCoins(int price) const;
-    /// Takes the snapshot for the answer when that count of the player's has grown since the previous move.
+    /// Takes the snapshot for the answer when that count of the player's has grown since the command was made.
     void AnswerIfGrown(Counter counter, const GameCore::GameData& snapshot, const QString& logName);
 
     Tessaron::GameManager* GameManager;
+    /// The run that the command was made on. Only a snapshot that differs from it can have seen the command, since
+    /// the rival's polls bring snapshots at any time.
+    const GameCore::GameRunDto sentOn;
 
 private:
     bool _inProgress = true;

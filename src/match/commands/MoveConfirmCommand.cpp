@@ -12,8 +12,10 @@ bool MoveConfirmCommand::Execute() {
 }
 
 void MoveConfirmCommand::CheckFetchedDataIsRelevantResponse(const GameCore::GameData& snapshot) {
-    const GameCore::GameRunDto& run = GameManager->CurrentGameRunDto;
-    if (GameManager->lastGameRunDto.move_index < run.move_index || !run.incorrect_word.isEmpty())
+    // A word refused earlier in the turn stays in the run until one is accepted.
+    const GameCore::GameRunDto& run = snapshot.gameRunDto;
+    const bool refused = !run.incorrect_word.isEmpty() && run.incorrect_word != sentOn.incorrect_word;
+    if (sentOn.move_index < run.move_index || refused)
         OnResponse(snapshot);
 }
 
