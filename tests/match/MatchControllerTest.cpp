@@ -2,6 +2,7 @@
 #include "foundation/text/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
+#include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
@@ -289,6 +290,30 @@ TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
         rivalPolls(runWith("ددد", resets));
         EXPECT_FALSE(Game().BlockTile()) << resets;
     }
+}
+
+TEST_F(MatchController, LeavingTheTurnStopsAHintThatIsStillBeingSpelt) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    Game().CurrentCoin = 10000;
+    Player::Tap(Hud().board->hintBtn);
+    GameRunDto hinted = RunAt(0);
+    hinted.hint = Backstage().BestWord(MyId());
+    ASSERT_GE(hinted.hint.size(), 3U);
+    for (auto& player : hinted.players)
+        player.hintCount = player.userId == MyId() ? 1 : 0;
+    Receive({.type = "GET_HINT", .gameRunDto = hinted});
+    EXPECT_THAT(Hud().SelectedList(), SizeIs(1));
+
+    GameRunDto rivalsTurn = RunAt(1);
+    rivalsTurn.hint.clear();
+    for (auto& player : rivalsTurn.players)
+        player.turn = player.userId != MyId();
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = rivalsTurn});
+    Advance(2);
+    EXPECT_THAT(Hud().SelectedList(), testing::IsEmpty());
+    EXPECT_THAT(Game().BoardController()->GetSelectedTiles(), testing::IsEmpty());
 }
 
 TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {

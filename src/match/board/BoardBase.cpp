@@ -166,17 +166,21 @@ void BoardBase::DeSelectBoardData(int cell) {
 }
 
 void BoardBase::SelectTiles(Cells cells, Action endAction) {
-    Run(SelectOneByOne(std::move(cells), std::move(endAction)));
+    Run(SelectThen(std::move(cells), std::move(endAction)));
 }
 
-Task<> BoardBase::SelectOneByOne(Cells cells, Action endAction) {
+Task<> BoardBase::SelectThen(Cells cells, Action endAction) {
+    co_await SelectOneByOne(std::move(cells));
+    if (endAction)
+        endAction();
+}
+
+Task<> BoardBase::SelectOneByOne(Cells cells) {
     for (const int cell : cells) {
         if (auto* tile = TileOf(cell); tile && tile->HoldsLetter())
             SelectTile(*tile);
         co_await Wait::PointThreeSecond();
     }
-    if (endAction)
-        endAction();
 }
 
 void BoardBase::TurnMasksOff() const {

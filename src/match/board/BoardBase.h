@@ -61,6 +61,8 @@ public:
     virtual void DeSelectBoardData(int cell);
     /// Taps the cells one after another, as a hint does.
     void SelectTiles(Cells cells, Action endAction);
+    /// The same as a task of the caller's, which ends the taps when it ends.
+    Task<> SelectOneByOne(Cells cells);
     /// Refreshes every connector in a moment.
     void UpdateLaser();
 
@@ -96,7 +98,7 @@ protected:
 private:
     void AddTile(int place);
     void Connect(BoardItemController* from, BoardItemController* to);
-    Task<> SelectOneByOne(Cells cells, Action endAction);
+    Task<> SelectThen(Cells cells, Action endAction);
 
     Tiles _tiles;
     bool mInitialize = false;

@@ -6,7 +6,6 @@
 #include "match/GameManager.h"
 #include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
-#include "platform/core/Completion.h"
 #include "server/socket/StompFrame.h"
 
 namespace Tessaron::Manager::Commands {
@@ -58,9 +57,8 @@ void HintCommand::Show(const std::vector<int>& cells) {
 
 Task<> HintCommand::TapOut(std::vector<int> cells) {
     LockOtherPowerUps(true);
-    const Completion<> tapped;
-    GameManager::BoardController()->SelectTiles(std::move(cells), [tapped] { tapped.Resolve(); });
-    co_await tapped.Wait();
+    // In the command's own scope, so that leaving the turn stops the word half spelt.
+    co_await GameManager::BoardController()->SelectOneByOne(std::move(cells));
     co_await Wait::OneSecond();
 
     Settle();

@@ -66,8 +66,11 @@ void PlayerTurn::Enter() {
 }
 
 void PlayerTurn::Exit() {
-    if (lastCommand)
-        Command::ForceToFinish();
+    if (!lastCommand)
+        return;
+    // A hint still being spelt, or a time-out on its way, belongs to the turn that is over.
+    lastCommand->EndScope();
+    Command::ForceToFinish();
 }
 
 bool PlayerTurn::BlockTile() const {
