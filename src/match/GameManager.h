@@ -99,6 +99,8 @@ public:
     QString GameAndUserLine() const;
     void SwapTurn();
     void SetCurrencies(bool firstTime);
+    /// A power-up whose list of prices is empty is off for the match.
+    static bool Offers(const std::vector<int>& prices);
     void SetHintPrice();
     void SetTimerPrice();
     void SetShieldPrice();

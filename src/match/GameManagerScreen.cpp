@@ -40,17 +40,27 @@ void GameManager::SetCurrencies(bool firstTime) {
     Hud()->SetGameInfo(coins, GameConfigData.winnerCup, firstTime);
 }
 
+bool GameManager::Offers(const std::vector<int>& prices) {
+    return !prices.empty();
+}
+
 void GameManager::SetHintPrice() {
+    if (!Offers(GameConfigData.hintPrices))
+        return;
     HintPrice = ConfigManager::HintPrice(GameConfigData, OwnPlayer().hintCount);
     Hud()->board->SetHintPrice(HintPrice);
 }
 
 void GameManager::SetTimerPrice() {
+    if (!Offers(GameConfigData.resetTimePrices))
+        return;
     ResetTimerPrice = ConfigManager::ResetTimePrice(GameConfigData, OwnPlayer().resetTimeCount);
     Hud()->timerClass->SetTimerPrice(ResetTimerPrice);
 }
 
 void GameManager::SetShieldPrice() {
+    if (!Offers(GameConfigData.shieldPrices))
+        return;
     ShieldPrice = ConfigManager::ShieldPrice(GameConfigData, OwnPlayer().shieldCount);
     Hud()->board->SetShieldPrice(ShieldPrice);
 }
@@ -58,12 +68,15 @@ void GameManager::SetShieldPrice() {
 void GameManager::SpendCoinsOnNewPurchases() {
     // One command runs at a time, so no count has grown by more than one, whatever number the server names.
     const GameCore::PlayerData before = std::exchange(_paidFor, OwnPlayer());
-    if (before.hintCount < _paidFor.hintCount)
-        SpendCoin(ConfigManager::HintPrice(GameConfigData, _paidFor.hintCount - 1));
-    if (before.resetTimeCount < _paidFor.resetTimeCount)
-        SpendCoin(ConfigManager::ResetTimePrice(GameConfigData, _paidFor.resetTimeCount - 1));
-    if (before.shieldCount < _paidFor.shieldCount)
-        SpendCoin(ConfigManager::ShieldPrice(GameConfigData, _paidFor.shieldCount - 1));
+    using Lookup = int (*)(const Config::Model::GameConfigData&, int);
+    const auto spend = [this](const std::vector<int>& prices, Lookup price, int countBefore, int count) {
+        if (countBefore < count && Offers(prices))
+            SpendCoin(price(GameConfigData, count - 1));
+    };
+    spend(GameConfigData.hintPrices, &ConfigManager::HintPrice, before.hintCount, _paidFor.hintCount);
+    spend(GameConfigData.resetTimePrices, &ConfigManager::ResetTimePrice, before.resetTimeCount,
+          _paidFor.resetTimeCount);
+    spend(GameConfigData.shieldPrices, &ConfigManager::ShieldPrice, before.shieldCount, _paidFor.shieldCount);
 }
 
 void GameManager::SpendCoin(int price) {

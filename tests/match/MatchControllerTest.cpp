@@ -316,6 +316,19 @@ TEST_F(MatchController, LeavingTheTurnStopsAHintThatIsStillBeingSpelt) {
     EXPECT_THAT(Game().BoardController()->GetSelectedTiles(), testing::IsEmpty());
 }
 
+TEST_F(MatchController, APowerUpWithoutPricesIsOffAndTheMatchPlays) {
+    auto& settings = server.CurrentEconomy().normal;
+    settings.hintPrices = settings.resetTimePrices = settings.shieldPrices = {};
+    LaunchToMenu();
+    StartMatch();
+    ASSERT_TRUE(AwaitMyTurn());
+    for (const Node* button : std::initializer_list<const Node*>{Hud().board->hintBtn, Hud().board->shieldBtn,
+                                                                 Hud().timerClass->extraTimeBtn})
+        EXPECT_FALSE(Player::CanSee(button)) << button->objectName().toStdString();
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
 TEST_F(MatchController, TheSceneCanEndInTheMiddleOfACommand) {
     LaunchToMenu();
     StartMatch();

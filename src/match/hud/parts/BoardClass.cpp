@@ -24,9 +24,11 @@ constexpr double MeltSeconds = 0.7;
 
 void BoardClass::Initialize() {
     const int level = Service::Profile::ProfileService::Instance()->GetUserLevelZeroIndex();
+    const Config::Model::GameConfigData& settings = GameManager::Instance()->GameConfigData;
     hintBtn->onClick.Set(this, [this] { Hint(); });
     shieldBtn->onClick.Set(this, Shield);
-    shieldBtn->SetActive(level >= GameManager::Instance()->GameConfigData.shieldUnlockLevel);
+    hintBtn->SetActive(GameManager::Offers(settings.hintPrices));
+    shieldBtn->SetActive(level >= settings.shieldUnlockLevel && GameManager::Offers(settings.shieldPrices));
     RestShield();
     CheckHintButtonInteractable();
     CheckShieldButton();

@@ -12,6 +12,7 @@ namespace Tessaron::UI::Hud {
 
 void TimerClass::Initialize() {
     extraTimeBtn->onClick.Set(this, [this] { ExtraTime(); });
+    extraTimeBtn->SetActive(GameManager::Offers(GameManager::Instance()->GameConfigData.resetTimePrices));
     mHistoryBtn->onClick.Set(this, History);
     SetTimerState(GameManager::Instance()->IsPlayerTurn());
     CheckResetTimeButtonInteractable();
