@@ -91,6 +91,33 @@ TEST_F(WordPages, AnUnreadableHistoryIsEmptyAndClosesWithoutATrace) {
     EXPECT_EQ(BackManager::Instance()->ActionCount(), backs);
 }
 
+TEST_F(WordPages, TheHistoryCanBeClosedWhateverBecomesOfItsRequest) {
+    Open();
+    const std::pair<const char*, std::function<void()>> outcomes[] = {
+        // As after a match that was called off before it had an id.
+        {"no id", [] { Hub().HistoryPopUp->Show(0); }},
+        {"refused",
+         [this] {
+             wire.Once("/fetch_board").Reply(200, R"({"errorCode": 103})");
+             Player::Tap(Hud().timerClass->mHistoryBtn);
+         }},
+        {"given up",
+         [this] {
+             wire.Always("/fetch_board").Reply(503);
+             Player::Tap(Hud().timerClass->mHistoryBtn);
+             Player::TapKey("TITLE_COMMON_RETRY");
+             wire.ClearRules();
+         }},
+    };
+    for (const auto& [outcome, open] : outcomes) {
+        open();
+        Advance(1);
+        Player::Tap(Hub().HistoryPopUp->backBtn);
+        Advance(1);
+        EXPECT_FALSE(Hub().HistoryPopUp.IsShowing()) << outcome;
+    }
+}
+
 TEST_F(WordPages, TheFilmMustBeWatchedBeforeItsButtonGoesOn) {
     LaunchToMenu();
     int started = 0;

@@ -55,6 +55,11 @@ void HistoryPopUp::Hide() {
 
 void HistoryPopUp::GetGameData(int gameId) {
     _request.EndScope();
+    // There is nothing to ask about a game without an id, and so no answer would ever take the overlay down.
+    if (gameId == 0) {
+        SetHistory({});
+        return;
+    }
     Server::ServerManager::Instance()->CommandFetchBoard(
         gameId, true,
         {_request.Guard([this](const Json& reply) { SetHistory(reply); }), _request.Guard([this] { SetHistory({}); })});
