@@ -1,6 +1,7 @@
 #include "foundation/text/Localize.h"
 #include "home/menu/MainMenuPage.h"
 #include "social/friendly/FriendlyMatchMakingPopUp.h"
+#include "social/friendly/FriendlyMatchRequestPopUp.h"
 #include "social/friends/FriendRequestItemController.h"
 #include "social/friends/FriendsItemController.h"
 #include "social/friends/FriendsPage.h"
@@ -193,6 +194,27 @@ TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
         EXPECT_TRUE(CanTap(Page().mMyFriends->btn));
         Advance(2);
     }
+}
+
+TEST_F(FriendsTest, AnAcceptedInvitationPlaysOnABoardThatNamesOnlyItsPlayers) {
+    auto host = Befriend();
+    wire.Always("/fetch_board").Edit([](Json& run) {
+        Json::List players;
+        for (const Json& player : run["players"].Items())
+            players.push_back(Json::Object({{"userId", player["userId"]}}));
+        run = Json::Object({{"players", Json::Array(std::move(players))}});
+    });
+    host.Invite(MyId());
+    AwaitThat("the invitation", [] { return Hub().FriendlyMatchRequestPopUp.IsShowing(); });
+    Advance(0.5);
+    Tap(Hub().FriendlyMatchRequestPopUp->mBtn);
+    Advance(0.5);
+    host.Say(DevServer::MessageType::Ready);
+    AwaitMatch();
+    host.PlayWeakWord();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 2);
 }
 
 TEST_F(FriendsTest, CancellingAfterAFailedRivalLookupBringsTheMenuBack) {

@@ -145,7 +145,10 @@ Task<> FriendlyMatchMakingPopUp::MeetRival(int gameId) {
     UIManager::Instance()->mainMenuPage->Hide();
     ParticleManager::Instance()->MatchFounded();
     Tweener.Kill();
-    GameManager::Instance()->SetGameData(*run, GameType::Friendly);
+    // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
+    auto* game = GameManager::Instance();
+    const GameCore::GameRunDto& held = game->CurrentGameRunDto;
+    game->SetGameData(held.id == gameId ? held.UpdatedBy(*reply) : *run, GameType::Friendly);
     const bool listedFirst = run->players[0].userId == ProfileService::Instance()->UserId();
     co_await PresentRival(gameId, run->players[listedFirst ? 1 : 0].userId);
 
