@@ -133,7 +133,7 @@ TEST_F(DuelTest, ABadFrameEndsOnlyItsOwnConnection) {
     red.SendRaw("\n");
     EXPECT_FALSE(red.closed);
     red.SendRaw("SEND\ndestination:/app/game.sendMessage\n\nno end");
-    const TestSocket stranger(*server, server->AddPlayer("secret").id, blue.LastRun());
+    const TestSocket stranger(*server, server->AddPlayer("secret").id, blue.joined);
     EXPECT_TRUE(red.closed);
     EXPECT_TRUE(stranger.closed);
     EXPECT_EQ(Backstage().SocketFaults().size(), 2);
@@ -146,7 +146,8 @@ TEST_F(PlayTest, ALonePlayerMeetsThePracticeOpponentWhoShowsEachLetterAndCanBeBe
     Advance(server->CurrentEconomy().practiceOpponentDelaySeconds * Second);
     const Json board = FetchBoard(ava, run["id"]);
     EXPECT_FALSE(board.contains("errorCode"));
-    EXPECT_EQ(board["players"][1]["side"], "blue");
+    EXPECT_EQ(board["players"].size(), 2);
+    EXPECT_EQ(Backstage().MatchOf(ava).ownSide, Side::Red);
 
     Backstage().SetOpponentSkill(Skill::Passive);
     TestSocket socket(*server, ava, run);
@@ -166,6 +167,24 @@ TEST_F(PlayTest, ALonePlayerMeetsThePracticeOpponentWhoShowsEachLetterAndCanBeBe
     }
     EXPECT_EQ(socket.LastRun()["finishType"], 1);
     EXPECT_EQ(server->Player(ava).stats.wins, 1);
+}
+
+TEST_F(PlayTest, AFetchedBoardAndALaterRunNeedNotRepeatTheKey) {
+    const Json run = StartGame(ava).at("results");
+    std::set<bool> keyed;
+    for (int fetch = 0; fetch < 12; ++fetch) {
+        const Json board = FetchBoard(ava, run["id"], fetch % 2 == 0);
+        EXPECT_EQ(board.at("players").at(0).at("userId"), ava);
+        EXPECT_EQ(board.contains("history"), fetch % 2 == 0);
+        keyed.insert(board.contains("encryption_key"));
+    }
+    EXPECT_EQ(keyed.size(), 2U);
+
+    TestSocket socket(*server, ava, run);
+    keyed.clear();
+    for (int message = 0; message < 12; ++message)
+        keyed.insert(socket.Send("SEND_EMOJI").at("gameRunDto").contains("encryption_key"));
+    EXPECT_EQ(keyed.size(), 2U);
 }
 
 TEST_F(PlayTest, EnergyIsNeededAndComesBackWhenTheRivalNeverGetsReady) {

@@ -5,7 +5,7 @@
 namespace DevServer {
 
 TestSocket::TestSocket(Server& server, int playerId, const Json& run)
-    : _playerId(playerId), _gameId(run.at("id")),
+    : joined(run), _playerId(playerId), _gameId(run.at("id")),
       _key(QByteArray::fromBase64(run.at("encryption_key").get<QString>().toLatin1())),
       _socket(server.Connect({[this](const QString& text) { Hear(text); }, [this] { closed = true; }})) {
     const QChar end(QChar::Null);

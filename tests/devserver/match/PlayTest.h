@@ -16,6 +16,8 @@ public:
     Json Send(const char* type, const std::vector<int>& cells = {}, std::optional<int> moveIndex = {});
     void SendRaw(const QString& text) { _socket->Receive(text); }
     Json LastRun() const { return heard.back().at("gameRunDto"); }
+    /// With the match key, which a later run need not repeat.
+    const Json joined;
 
     std::vector<Json> heard;
     bool closed = false;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr qint64 TutorialOpponentDelay = 2 * Second;
 constexpr int OpponentCandidates = 12;
+constexpr qint64 PollInterval = Second;
 
 bool IsSearching(const Run& run) {
     return run.seats.size() < 2 && !run.IsFinished();
@@ -14,7 +15,8 @@ bool IsSearching(const Run& run) {
 
 } // namespace
 
-Matches::Matches(World& world) : _world(world), _channel(world, std::bind_front(&Matches::Find, this)) {}
+Matches::Matches(World& world)
+    : _world(world), _channel(world, std::bind_front(&Matches::Find, this)), _shapes(world.options.seed) {}
 
 Match* Matches::Queue(Account& player) {
     AbandonRunning(player.id);
@@ -85,11 +87,24 @@ void Matches::Tick(Table& table) {
         match.SeatRival(PickOpponent(_world.Get(run.seats.front().userId)));
     if (run.HasBegun() && _world.Get(match.OnTurn().userId).IsInhabitant())
         table.opponent.Tick(match, opponentSkill.value_or(isTutorial ? Skill::Gentle : Skill::Casual), _world.Random());
+    else if (table.opponentPolls && run.HasBegun())
+        PollAsTheOpponent(table);
     match.Tick();
 }
 
+void Matches::PollAsTheOpponent(Table& table) {
+    const int opponentId = table.match.State().seats.back().userId;
+    if (!_world.Get(opponentId).IsInhabitant() || _world.Now() < table.polledAt + PollInterval)
+        return;
+    table.polledAt = _world.Now();
+    table.match.Say(opponentId, MessageType::FetchData);
+}
+
 Matches::Table& Matches::Open(MatchKind kind, int userId) {
-    return _tables.emplace_front(Table{Match(_world, *this, kind, userId)});
+    Table& table = _tables.emplace_front(Table{Match(_world, *this, kind, userId)});
+    // Its answers reach the player, on whose turn they must settle nothing.
+    table.opponentPolls = kind == MatchKind::Random && std::bernoulli_distribution()(_shapes);
+    return table;
 }
 
 void Matches::AbandonRunning(int userId) {

@@ -7,6 +7,7 @@
 #include "devserver/match/socket/Channel.h"
 
 #include <list>
+#include <random>
 
 namespace DevServer {
 
@@ -52,11 +53,15 @@ private:
         PracticeOpponent opponent = {};
         /// The players who get their energy back should the match never begin.
         std::vector<int> payers = {};
+        /// Whether the practice opponent polls the board while it waits, as the rival's client does.
+        bool opponentPolls = false;
+        qint64 polledAt = 0;
     };
 
     Table& Open(MatchKind kind, int userId);
     void AbandonRunning(int userId);
     void Tick(Table& table);
+    void PollAsTheOpponent(Table& table);
     int PickOpponent(const Account& player);
 
     void Finished(const Match& match) override;
@@ -65,6 +70,8 @@ private:
     Rewards Book(const Match& match, Side side);
 
     Match* OwnMatch(const Call& call);
+    /// Now and then only what a fetched board must name, as a real server may send it; unless it must be whole.
+    Json Board(Json run, bool withHistory, bool whole);
     Response StartGame(const Call& call);
     Response FetchBoard(const Call& call);
     Response ReportTimeOut(const Call& call);
@@ -76,6 +83,8 @@ private:
     /// Newest first.
     std::list<Table> _tables;
     std::set<int> _inTutorial;
+    /// Draws apart from the world's, so that the shape of an answer changes nothing else that a seed decides.
+    std::mt19937 _shapes;
 };
 
 } // namespace DevServer

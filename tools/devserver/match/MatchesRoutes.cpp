@@ -44,14 +44,36 @@ Response Matches::StartGame(const Call& call) {
     return match ? Envelope(RunJson(*match, _world)) : Reply(ErrorCode::GameLocked);
 }
 
+Json Matches::Board(Json run, bool withHistory, bool whole) {
+    if (whole || std::bernoulli_distribution()(_shapes))
+        return run;
+    // The players by id, and what the word history shows of them.
+    Json players = Json::array();
+    for (const Json& player : run.at("players")) {
+        Json named = {{"userId", player.at("userId")}};
+        if (withHistory)
+            named["avatarName"] = player.at("avatarName");
+        players.push_back(std::move(named));
+    }
+    Json board = {{"players", std::move(players)}};
+    if (withHistory)
+        board["history"] = run.at("history");
+    return board;
+}
+
 Response Matches::FetchBoard(const Call& call) {
     const bool withHistory = FlagText(call, "includeHistory");
-    if (const Match* match = OwnMatch(call))
-        return JsonReply(RunJson(*match, _world, withHistory));
+    const int userId = call.Player().id;
+    if (const Match* match = OwnMatch(call)) {
+        // The host of a friendly match learns the key from this board alone.
+        const Run& run = match->State();
+        const bool isHost = run.kind == MatchKind::Friendly && run.seats.front().userId == userId;
+        return JsonReply(Board(RunJson(*match, _world, withHistory), withHistory, isHost));
+    }
     const PlayedMatch* played = _archive.Find(call.PathInt());
-    if (!played || !played->Involves(call.Player().id))
+    if (!played || !played->Involves(userId))
         return Reply(ErrorCode::NotApplicable);
-    return JsonReply(Parse(played->run.toUtf8()));
+    return JsonReply(Board(Parse(played->run.toUtf8()), withHistory, false));
 }
 
 Response Matches::ReportTimeOut(const Call& call) {

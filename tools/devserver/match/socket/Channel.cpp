@@ -34,7 +34,8 @@ Message ReadEnciphered(const Json& envelope, const Run& run) {
 } // namespace
 
 Channel::Channel(World& world, std::function<Match*(int)> find)
-    : _world(world), _find(std::move(find)), _broker(std::bind_front(&Channel::Receive, this)) {}
+    : _world(world), _find(std::move(find)), _broker(std::bind_front(&Channel::Receive, this)),
+      _shapes(world.options.seed) {}
 
 void Channel::Receive(const QString& destination, const QByteArray& body) {
     if (destination != JoinDestination && destination != MessageDestination)
@@ -65,6 +66,9 @@ void Channel::Answer(const Match& match, const Message& message, Verdict verdict
                    {"senderUserId", message.senderUserId}, {"gameId", run.id}};
     answer["moveDto"] = {{"indices", cells}, {"gameId", run.id}, {"moveIndex", message.moveIndex}, {"ai", false}};
     answer["gameRunDto"] = RunJson(match, _world);
+    // The key was told when the match began, and a real server need not repeat it.
+    if (std::bernoulli_distribution()(_shapes))
+        answer["gameRunDto"].erase("encryption_key");
     _broker.Publish(topic, Dump({{"gameId", run.id},
                                  {"encryptedData", Encipher(Dump(answer), run.key).toStdString()},
                                  {"message", ""},

@@ -3,6 +3,8 @@
 #include "devserver/match/run/Match.h"
 #include "devserver/match/socket/Broker.h"
 
+#include <random>
+
 namespace DevServer {
 
 /// The match socket: turns frames into messages to a match, and a match's answers into frames on its topic.
@@ -21,6 +23,8 @@ private:
     World& _world;
     std::function<Match*(int)> _find;
     Broker _broker;
+    /// Draws apart from the world's, so that the shape of an answer changes nothing else that a seed decides.
+    std::mt19937 _shapes;
 };
 
 } // namespace DevServer
