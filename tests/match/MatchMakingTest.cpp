@@ -72,12 +72,7 @@ TEST_F(MatchMaking, GivesUpWhenTheRivalCannotBeLookedUp) {
 
 TEST_F(MatchMaking, PlaysOnABoardThatNamesOnlyItsPlayers) {
     LaunchToMenu();
-    wire.Always("/fetch_board").Edit([](Json& run) {
-        Json::List players;
-        for (const Json& player : run["players"].Items())
-            players.push_back(Json::Object({{"userId", player["userId"]}}));
-        run = Json::Object({{"players", Json::Array(std::move(players))}});
-    });
+    wire.Always("/fetch_board").Edit(KeepOnlyPlayerIds);
     StartMatch();
     EXPECT_EQ(Game().CurrentGameRunDto.id, ServerMatch().id);
     ASSERT_TRUE(AwaitMyTurn());

@@ -198,12 +198,7 @@ TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
 
 TEST_F(FriendsTest, AnAcceptedInvitationPlaysOnABoardThatNamesOnlyItsPlayers) {
     auto host = Befriend();
-    wire.Always("/fetch_board").Edit([](Json& run) {
-        Json::List players;
-        for (const Json& player : run["players"].Items())
-            players.push_back(Json::Object({{"userId", player["userId"]}}));
-        run = Json::Object({{"players", Json::Array(std::move(players))}});
-    });
+    wire.Always("/fetch_board").Edit(KeepOnlyPlayerIds);
     host.Invite(MyId());
     AwaitThat("the invitation", [] { return Hub().FriendlyMatchRequestPopUp.IsShowing(); });
     Advance(0.5);

@@ -57,6 +57,13 @@ void MatchGameTest::AwaitThat(const QString& what, const std::function<bool()>& 
     }
 }
 
+void MatchGameTest::KeepOnlyPlayerIds(Json& board) {
+    Json::List players;
+    for (const Json& player : board["players"].Items())
+        players.push_back(Json::Object({{"userId", player["userId"]}}));
+    board = Json::Object({{"players", Json::Array(std::move(players))}});
+}
+
 void MatchGameTest::StartSearch() {
     Player::Tap(Menu().mHome->home->mstartBtn);
     AwaitThat("the matchmaking page", [] {

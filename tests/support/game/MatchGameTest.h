@@ -28,6 +28,9 @@ protected:
     /// The player's newest match as the server has it.
     DevServer::MatchView ServerMatch();
 
+    /// Leaves a fetched board with no more than a real server must name there: its players, by id.
+    static void KeepOnlyPlayerIds(Json& board);
+
     /// Taps the home tab's start button and waits for the matchmaking page.
     static void StartSearch();
     /// From the home tab to the first turn, as red against the practice opponent.
