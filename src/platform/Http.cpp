@@ -1,6 +1,12 @@
 #include "platform/Http.h"
 
+#include <QHostAddress>
+
 namespace Platform {
+
+bool IsLoopbackHost(const QString& host) {
+    return host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
 
 QString HttpRequest::Header(const QString& name) const {
     QString found;

@@ -6,6 +6,9 @@
 
 namespace Platform {
 
+/// A host inside this machine, where a plain connection is safe.
+bool IsLoopbackHost(const QString& host);
+
 /// Accepts or refuses a server by the DER bytes of its certificate.
 using CertificateValidator = std::function<bool(const QByteArray& certificate)>;
 
@@ -26,7 +29,7 @@ struct HttpRequest {
 
 enum class HttpResult {
     Success,
-    /// No whole reply arrived: no network, a refused certificate, a dropped line or a time-out.
+    /// No whole reply arrived: no network, a refused certificate, a dropped line, a time-out or a reply past the limit.
     ConnectionError,
     /// The status is 400 or more.
     ProtocolError,
@@ -55,6 +58,8 @@ class Http : public Service<Http> {
 public:
     /// How long a request may hear nothing from its server, in seconds.
     static constexpr double SilenceLimit = 60;
+    /// A longer reply is a connection error, and is not kept: no reply of ours comes near it.
+    static constexpr qint64 ReplyLimit = qint64{8} << 20;
 
     /// A failed transfer is a response, never an error thrown. Destroying the task cancels the transfer.
     /// The task always ends in a later frame.

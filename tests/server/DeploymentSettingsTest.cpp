@@ -23,6 +23,13 @@ TEST_F(Settings, NameWhatIsMissingOrMalformed) {
         {"urls.baseUrl", "http://game.test"},
         {"urls.store", "https://store.test/"},
         {"urls.socketAddress", "https://game.test"},
+        // Each of these is given the token or the player's id.
+        {"urls.store", "http://store.test"},
+        {"urls.asset", "http://127.0.0.2.test"},
+        {"urls.challenge", "http://[::2]"},
+        {"urls.webview", "http://pages.test/"},
+        {"urls.goftinoAddress", "http://chat.test"},
+        {"urls.socketAddress", "ws://game.test/socket"},
         {"store.myketLink", "myket"},
         {"pinnedKey", "not base64!"},
         {"clientSecret", ""},
@@ -39,6 +46,17 @@ TEST_F(Settings, NameWhatIsMissingOrMalformed) {
     EXPECT_EQ(DeploymentSettings::Find(), &settings);
     EXPECT_THROW(DeploymentSettings::ReadFile(TESSARON_SOURCE_DIR "/absent.json"), SettingsError);
     EXPECT_THROW(DeploymentSettings::ReadFile(TESSARON_SOURCE_DIR "/CMakeLists.txt"), SettingsError);
+}
+
+TEST_F(Settings, PlainAddressesAreAcceptedInsideThisMachine) {
+    Json file = SettingsFile();
+    file = With(file, "urls.store", "http://127.0.0.1:8080/store");
+    file = With(file, "urls.socketAddress", "ws://localhost:8080/socket");
+    file = With(file, "urls.webview", "http://[::1]:8081");
+    file = With(file, "urls.connectionTest", "http://example.org/ping");
+    const DeploymentSettings read(file);
+    EXPECT_EQ(read.urls.store, "http://127.0.0.1:8080/store");
+    EXPECT_EQ(read.urls.webview, "http://[::1]:8081/");
 }
 
 TEST_F(Settings, TheDocumentedExampleIsAccepted) {

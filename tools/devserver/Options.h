@@ -22,9 +22,9 @@ struct Options {
     /// Serves the game, store, asset and challenge services, the pictures and the match socket.
     QString apiOrigin = "https://api.tessaron.test";
     /// Serves the game's own web pages, which may be given the player's token.
-    QString siteOrigin = "http://site.tessaron.test";
+    QString siteOrigin = "https://site.tessaron.test";
     /// Serves the stand-ins for other people's pages, which may not: the payment gateway and the support chat.
-    QString outsideOrigin = "http://outside.tessaron.test";
+    QString outsideOrigin = "https://outside.tessaron.test";
 
     QString clientId = "tessaron-dev-client";
     QString clientSecret = "tessaron-dev-secret";

@@ -1,5 +1,7 @@
 #include "server/settings/DeploymentSettings.h"
 
+#include "platform/Http.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -49,6 +51,19 @@ public:
         return Text();
     }
 
+    /// For an address that is given the token or the player's id, which may go in clear only inside this machine.
+    QString Secure(const QString& scheme, const QString& plain) const {
+        const QString address = Address({scheme, plain});
+        Expect(QUrl(address).scheme() == scheme || Platform::IsLoopbackHost(QUrl(address).host()),
+               QString("a %1 address, since it is given the player's token or id").arg(scheme));
+        return address;
+    }
+
+    QString SecureRoot() const {
+        Expect(!Secure("https", "http").endsWith('/'), "an address without a final \"/\"");
+        return Text();
+    }
+
 private:
     void Expect(bool holds, const QString& expected) const {
         if (!IsPresent())
@@ -62,18 +77,18 @@ private:
 };
 
 URLTools::URL ReadUrls(const Setting& urls) {
-    const QStringList web{"https", "http"};
-    const QString webview = urls["webview"].Address(web);
+    const QString webview = urls["webview"].Secure("https", "http");
     return {
-        .connectionTest = urls["connectionTest"].Address(web),
-        .socketAddress = urls["socketAddress"].Address({"wss", "ws"}),
+        // Carries nothing of the player's.
+        .connectionTest = urls["connectionTest"].Address({"https", "http"}),
+        .socketAddress = urls["socketAddress"].Secure("wss", "ws"),
         .webview = webview.endsWith('/') ? webview : webview + '/',
-        .goftinoAddress = urls["goftinoAddress"].Address(web),
+        .goftinoAddress = urls["goftinoAddress"].Secure("https", "http"),
         // Without TLS there would be no key to compare with the pinned one.
         .baseUrl = urls["baseUrl"].Root({"https"}),
-        .challenge = urls["challenge"].Root(web),
-        .store = urls["store"].Root(web),
-        .asset = urls["asset"].Root(web),
+        .challenge = urls["challenge"].SecureRoot(),
+        .store = urls["store"].SecureRoot(),
+        .asset = urls["asset"].SecureRoot(),
     };
 }
 

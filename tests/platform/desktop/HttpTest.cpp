@@ -155,6 +155,53 @@ TEST_F(RealHttp, ARedirectTakesTheTokenOnlyToTheSameOrigin) {
     EXPECT_EQ(Send({.url = server.Url("/away")}).Text(), "hello");
 }
 
+TEST_F(RealHttp, TheTokenGoesInClearOnlyInsideThisMachine) {
+    LoopbackServer server;
+    EXPECT_EQ(Send({.url = server.Url(), .headers = WithToken}).Text(), "hello");
+    for (const QString url : {"http://game.test/", "http://127.0.0.1.test/", "http://[::2]/"}) {
+        const HttpResponse response = Send({.url = url, .headers = {{"authorization", "Bearer t"}}});
+        EXPECT_EQ(response.error, "The address is not a secure web address") << url;
+    }
+}
+
+TEST_F(RealHttp, AReplyPastTheLimitIsRefusedWithoutBeingKept) {
+    constexpr qint64 Huge = qint64{50} << 20;
+    const QByteArray chunk(qint64{1} << 20, 'x');
+    // Writes only as fast as the client reads, so what was written tells how much the client took in.
+    const auto serve = [&](LoopbackServer& server, const QByteArray& head, qint64& written) {
+        server.onRequest = [&chunk, head, total = &written](auto&, QTcpSocket& socket) {
+            QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, [&chunk, total, &socket](qint64 bytes) {
+                *total += bytes;
+                if (*total >= Huge)
+                    socket.disconnectFromHost();
+                else if (socket.bytesToWrite() < chunk.size())
+                    socket.write(chunk);
+            });
+            socket.write("HTTP/1.1 200 OK\r\n" + head + "\r\n");
+        };
+    };
+    LoopbackServer announced;
+    LoopbackServer unannounced;
+    qint64 written[2] = {};
+    serve(announced, "Content-Length: " + QByteArray::number(Huge) + "\r\n", written[0]);
+    serve(unannounced, "Connection: close\r\n", written[1]);
+
+    for (LoopbackServer* server : {&announced, &unannounced}) {
+        const HttpResponse response = Send({.url = server->Url()});
+        EXPECT_EQ(response.result, HttpResult::ConnectionError);
+        EXPECT_TRUE(response.body.isEmpty());
+        EXPECT_TRUE(response.error.contains("longer than")) << response.error;
+        EXPECT_TRUE(PumpUntil([&] { return server->closed == 1; }));
+    }
+    EXPECT_LT(written[0], Huge / 2);
+    EXPECT_LT(written[1], Huge / 2);
+
+    LoopbackServer whole;
+    const QByteArray most(Http::ReplyLimit, 'y');
+    whole.onRequest = [&](auto&, QTcpSocket& socket) { socket.write(LoopbackServer::Reply(200, most)); };
+    EXPECT_EQ(Send({.url = whole.Url()}).body.size(), Http::ReplyLimit);
+}
+
 TEST_F(RealHttp, ASilentServerIsGivenUpAtTheTimeLimitOrAfterAMinute) {
     for (const auto& [timeout, end] : {std::pair{20.0, 20.0}, {0.0, 60.0}}) {
         LoopbackServer server;

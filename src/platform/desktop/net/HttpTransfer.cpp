@@ -45,6 +45,8 @@ QNetworkRequest ToQt(const HttpRequest& request, QSslConfiguration tls) {
     return result;
 }
 
+constexpr qint64 ReadBufferBytes = qint64{1} << 20;
+
 double RealNow() {
     return Time::Now(TimeKind::Real);
 }
@@ -62,7 +64,12 @@ HttpTransfer::HttpTransfer(QNetworkAccessManager& manager, const HttpRequest& re
     _reply.reset(manager.sendCustomRequest(wire, request.method.toLatin1(), _body.get()));
 
     QNetworkReply* reply = _reply.get();
-    const auto hear = [this] { _lastHeard = RealNow(); };
+    // Qt stops reading while its buffer is full, so a reply past the limit has never much more than that in memory.
+    reply->setReadBufferSize(ReadBufferBytes);
+    const auto hear = [this] {
+        _lastHeard = RealNow();
+        TakeArrived();
+    };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, hear);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, hear);
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, hear);
@@ -93,16 +100,32 @@ void HttpTransfer::Validate(const CertificateValidator& validator) {
         _acceptedCertificate = certificate;
 }
 
-HttpResponse HttpTransfer::Response() const {
+void HttpTransfer::TakeArrived() {
+    // An aborted reply is closed, and reading it would only warn.
+    if (_wasTooLong || !_reply->isOpen())
+        return;
+    _received += _reply->readAll();
+    const qint64 announced = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (std::max(announced, _received.size()) <= Http::ReplyLimit)
+        return;
+    _wasTooLong = true;
+    _received = {};
+    _reply->abort();
+}
+
+HttpResponse HttpTransfer::Response() {
     if (_wasRefused)
         return HttpResponse::NoReply("The server's certificate was refused");
+    TakeArrived();
+    if (_wasTooLong)
+        return HttpResponse::NoReply(QString("The reply is longer than %1 bytes").arg(Http::ReplyLimit));
     // The codes above the proxy's only restate an error status.
     const bool lineFailed =
         _reply->error() != QNetworkReply::NoError && _reply->error() <= QNetworkReply::UnknownProxyError;
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (lineFailed || status == 0)
         return HttpResponse::NoReply(_reply->errorString().remove(_reply->url().toString()));
-    return HttpResponse::Reply(status, _reply->readAll());
+    return HttpResponse::Reply(status, std::exchange(_received, {}));
 }
 
 } // namespace Platform

@@ -21,11 +21,15 @@ public:
 
 private:
     void Validate(const CertificateValidator& validator);
-    HttpResponse Response() const;
+    /// Refuses the reply once it is past the limit, or says it will be.
+    void TakeArrived();
+    HttpResponse Response();
 
     double _lastHeard;
     QByteArray _acceptedCertificate;
     bool _wasRefused = false;
+    bool _wasTooLong = false;
+    QByteArray _received;
     std::unique_ptr<QIODevice> _body;
     std::unique_ptr<QNetworkReply> _reply;
 };

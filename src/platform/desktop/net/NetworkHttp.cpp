@@ -4,8 +4,6 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/desktop/net/HttpTransfer.h"
 
-#include <QHostAddress>
-
 namespace Platform {
 namespace {
 
@@ -17,8 +15,9 @@ bool IsAllowed(const HttpRequest& request) {
     const QUrl url(request.url);
     if (url.scheme() != "http")
         return url.scheme() == "https";
-    // Without TLS there is no certificate to validate, which is safe only inside this machine.
-    return !request.validator || url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+    // Without TLS there is no certificate to validate and the token goes in clear: safe only inside this machine.
+    const bool isConfidential = request.validator || !request.Header("Authorization").isEmpty();
+    return !isConfidential || IsLoopbackHost(url.host());
 }
 
 bool MayFollow(const HttpRequest& request, const QUrl& target) {
