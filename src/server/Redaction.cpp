@@ -1,5 +1,7 @@
 #include "server/Redaction.h"
 
+#include "platform/core/Json.h"
+
 #include <QRegularExpression>
 
 namespace Tessaron::Server {
@@ -7,11 +9,18 @@ namespace Tessaron::Server {
 namespace {
 
 constexpr auto Mask = "***";
+constexpr qsizetype LoggedLength = 4096;
+// The uuid signs in with the default password, so it counts as one; phone numbers reach the player.
 constexpr auto SecretNames = "(?:password|code|cellPhoneVerificationCode|token|access_?token|refresh_?token|"
-                             "encryption_key|registration_id)";
+                             "encryption_key|registration_id|uuid|username|phone|phone_?number|cell_?phone|mobile)";
 
 QRegularExpression Pattern(const char* pattern) {
     return QRegularExpression(QString(pattern).replace("NAME", SecretNames), QRegularExpression::CaseInsensitiveOption);
+}
+
+bool IsSecretName(const QString& name) {
+    static const QRegularExpression whole = Pattern(R"re(^NAME$)re");
+    return whole.match(name).hasMatch();
 }
 
 /// Where the string that starts at `from` ends. Its own quotes carry `depth` backslashes, those inside it more.
@@ -31,6 +40,7 @@ qsizetype EndOfBareValue(const QString& text, qsizetype from) {
     return at < 0 ? text.size() : at;
 }
 
+/// For JSON that cannot be parsed: cut short, or quoted inside other text.
 QString MaskMembers(const QString& text) {
     static const QRegularExpression member = Pattern(R"re("NAME(\\*)"\s*:\s*(\1")?)re");
     QString masked;
@@ -43,14 +53,47 @@ QString MaskMembers(const QString& text) {
     return masked + text.mid(copied);
 }
 
+QString RedactText(const QString& text);
+
+Json RedactValue(const Json& value) {
+    if (value.IsObject()) {
+        Json::Table members;
+        for (const auto& [name, member] : value.Members())
+            members.Set(name, IsSecretName(name) && !member.IsNull() ? Json(Mask) : RedactValue(member));
+        return Json::Object(std::move(members));
+    }
+    if (value.IsArray()) {
+        Json::List items;
+        for (const Json& item : value.Items())
+            items.push_back(RedactValue(item));
+        return Json::Array(std::move(items));
+    }
+    return value.IsText() ? Json(RedactText(value.ToText())) : value;
+}
+
+/// A text that is JSON is read and walked; any other is searched.
+QString RedactText(const QString& text) {
+    if (const auto json = Json::TryParse(text); json && (json->IsObject() || json->IsArray()))
+        return RedactValue(*json).Dump();
+    static const QRegularExpression parameter = Pattern(R"re(((?:^|[?&#\s])NAME=)[^&#\s"]*)re");
+    // Token endpoints quote the token that they refuse.
+    static const QRegularExpression quoted =
+        Pattern(R"re((\b(?:Bearer|Basic) |\btoken(?: \(?expired\)?)?: )[\w.~+/=-]+)re");
+    // Numbers as the game accepts them, wherever a server or page repeats one in prose.
+    static const QRegularExpression phone(R"re((?<![\d+])(?:\+98|0098|0)9\d{9}(?!\d))re");
+    const QString keepName = QString("\\1") + Mask;
+    return MaskMembers(text).replace(parameter, keepName).replace(quoted, keepName).replace(phone, Mask);
+}
+
 } // namespace
 
 QString Redact(const QString& text) {
-    static const QRegularExpression parameter = Pattern(R"re(((?:^|[?&#\s])NAME=)[^&#\s"]*)re");
-    // Token endpoints quote the token that they refuse.
-    static const QRegularExpression quoted = Pattern(R"re((\bBearer |\btoken(?: \(?expired\)?)?: )[\w.~+/=-]+)re");
-    const QString keepName = QString("\\1") + Mask;
-    return MaskMembers(text).replace(parameter, keepName).replace(quoted, keepName);
+    QString logged = RedactText(text);
+    if (logged.size() > LoggedLength) {
+        const qsizetype left = logged.size() - LoggedLength;
+        logged = logged.first(LoggedLength) + QString("… (%1 more characters left out)").arg(left);
+    }
+    return logged;
 }
 
 } // namespace Tessaron::Server

@@ -4,9 +4,11 @@
 
 namespace Tessaron::Server {
 
-/// The text without its secrets: tokens, passwords, one-time codes and match keys become "***".
-/// Every body, reply, address, transport error and page message passes through here on its way to the log. The text
-/// need not be well formed, and JSON is found however deeply it is quoted inside other text.
+/// The text as the log may keep it: tokens, passwords, one-time codes, match keys, the device's uuid and phone numbers
+/// become "***", and past a few thousand characters the rest is left out, with a note of how much.
+/// Every body, reply, address, transport error and page message passes through here on its way to the log. JSON is
+/// read and walked, JSON texts inside it too; any other text is searched, and JSON is found there however deeply it is
+/// quoted or however short it was cut.
 QString Redact(const QString& text);
 
 } // namespace Tessaron::Server

@@ -152,7 +152,8 @@ TEST_F(Rest, SingleShotCallHandsBackWhateverHappened) {
 TEST_F(Rest, LogsNoSecret) {
     const QString secret = R"({"access_token":"s3cret","results":{"encryption_key":"s3cret"}})";
     wire.Always("/echo").Reply(400, secret);
-    RestTemplate typed = ApiRoot::GameServer().Post("/echo?code=s3cret", {{"password", "s3cret"}, {"name", "Sara"}});
+    RestTemplate typed = ApiRoot::GameServer().Post(
+        "/echo?code=s3cret", {{"password", "s3cret"}, {"name", "Sara"}, {"phoneNumber", "09121234567"}});
     EXPECT_THROW(Await(typed.AddQuery("code", "s3cret").Send()), BadRequestException);
 
     wire.Always("/echo").Reply(200, secret);
@@ -162,8 +163,8 @@ TEST_F(Rest, LogsNoSecret) {
     Await(AuthManager::Instance()->RefreshToken());
 
     EXPECT_TRUE(log.Contains("Sara"));
-    for (const QString& hidden : {QString("s3cret"), settings.defaultPassword, settings.clientSecret,
-                                  platform.protectedStorage.GetString("AccessTokenKey")})
+    for (const QString& hidden : {QString("s3cret"), QString("09121234567"), settings.defaultPassword,
+                                  settings.clientSecret, platform.protectedStorage.GetString("AccessTokenKey")})
         EXPECT_THAT(log.Text().toStdString(), Not(HasSubstr(hidden.toStdString())));
 }
 
