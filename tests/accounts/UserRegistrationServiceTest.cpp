@@ -1,5 +1,7 @@
 #include "accounts/identity/UserRegistrationService.h"
 
+#include "platform/ProtectedStorage.h"
+#include "platform/core/Checked.h"
 #include "support/game/ServerTest.h"
 
 using namespace ServiceApi::Exceptions;
@@ -28,9 +30,34 @@ TEST_F(Registration, AFreshInstallHasNoUserUntilOneIsReallyCreated) {
     UserRegistrationService::Reset();
     EXPECT_TRUE(Await(Device().UserExists()));
     EXPECT_EQ(server.PlayerIds().size(), 1);
-    EXPECT_EQ(platform.preferences.GetString("USER_DATA"),
+    EXPECT_EQ(platform.protectedStorage.GetString("USER_DATA"),
               QString(R"({"userId":%1,"uuid":"%2"})").arg(Me().id).arg(Me().uuid));
-    EXPECT_FALSE(platform.preferences.HasKey("PASSWORD"));
+    for (const char* key : {"UUID", "USER_DATA", "PASSWORD"})
+        EXPECT_FALSE(platform.preferences.HasKey(key)) << key;
+    EXPECT_TRUE(log.Contains(QString("created with Id: %1").arg(Me().id)));
+    EXPECT_FALSE(log.Contains(Me().uuid));
+}
+
+TEST_F(Registration, AnOlderInstallsIdentityLeavesThePreferencesAndSurvivesTheirLoss) {
+    platform.preferences.SetString("UUID", "u-1");
+    platform.preferences.SetString("USER_DATA", R"({"userId":7,"uuid":"u-1"})");
+    platform.preferences.SetString("PhoneNumberKEY", Phone);
+
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(Device().GetUuid(), "u-1");
+    EXPECT_EQ(Required(Device().GetUserData(), "user").userId, 7);
+    for (const char* key : {"UUID", "USER_DATA", "PhoneNumberKEY"}) {
+        EXPECT_FALSE(platform.preferences.HasKey(key)) << key;
+        EXPECT_TRUE(platform.protectedStorage.HasKey(key)) << key;
+    }
+    EXPECT_EQ(UserRegistrationService::IdentityStorage().GetString("PhoneNumberKEY"), Phone);
+
+    // A preferences file that cannot be read is set aside.
+    platform.preferences.values.clear();
+    UserRegistrationService::Reset();
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(Device().GetUuid(), "u-1");
+    EXPECT_EQ(wire.Count(), 0);
 }
 
 TEST_F(Registration, AnInstallWithOnlyAUuidGetsANewAccount) {

@@ -48,7 +48,7 @@ TEST_F(StartUp, ASlowAccountIsMadeBehindTheBusyOverlay) {
     for (const Case& each : {Case{false, nullptr}, Case{true, "UUID"}}) {
         SCOPED_TRACE(each.showTutorial);
         settings.showTutorial = each.showTutorial;
-        platform.preferences.DeleteKey("USER_DATA");
+        platform.protectedStorage.DeleteKey("USER_DATA");
         if (each.oldKey)
             platform.preferences.SetString(each.oldKey, "old");
         platform.preferences.SetInt("TUTORIAL", 1);

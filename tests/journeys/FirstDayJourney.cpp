@@ -2,6 +2,7 @@
 #include "accounts/pages/CreateOrRestoreUserPopUp.h"
 #include "accounts/pages/PhoneNumberPopUp.h"
 #include "accounts/pages/RenamePopUp.h"
+#include "foundation/log/ShareLogClass.h"
 #include "home/profile/ProfilePage.h"
 #include "home/settings/GameRulesPopUp.h"
 #include "home/settings/HintPopUp.h"
@@ -125,6 +126,35 @@ TEST_F(FirstDay, ANamedAndRegisteredAccountMovesToASecondDevice) {
     AwaitMenu();
     EXPECT_EQ(MyId(), player);
     EXPECT_TRUE(Sees(Name, Menu().mHome->home));
+}
+
+TEST_F(FirstDay, AFirstStartAndAPhoneRegistrationLeaveNeitherTheUuidNorTheNumberBehind) {
+    constexpr auto Phone = "09120000002";
+    LaunchToMenu();
+    OpenTab(Menu().mProfile);
+    Tap(Hub().ProfilePage->mProfile->mRegisterBtn);
+    Enter(Hub().PhoneNumberPopUp.get(), Phone);
+    Enter(Hub().CodePopUp.get(), LastCode());
+    Advance(1);
+    OpenTab(Menu().mProfile);
+    ASSERT_TRUE(Sees(Phone, Hub().ProfilePage));
+
+    QStringList stored;
+    for (const auto& [key, value] : platform.preferences.values)
+        stored << key + '=' + (std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString());
+    QStringList analytics;
+    for (const auto& event : platform.analytics.events) {
+        for (const auto& [name, value] : event.parameters)
+            analytics << name + '=' + value;
+    }
+    const std::pair<const char*, QString> places[] = {{"the log", log.Text()},
+                                                      {"the support log", ShareLogClass::CreatTextData()},
+                                                      {"the preferences", stored.join('\n')},
+                                                      {"the analytics", analytics.join('\n')}};
+    for (const auto& [name, text] : places) {
+        EXPECT_FALSE(text.contains(Me().uuid)) << "The uuid is in " << name;
+        EXPECT_FALSE(text.contains(Phone)) << "The phone number is in " << name;
+    }
 }
 
 } // namespace

@@ -29,6 +29,16 @@ const QString& DefaultPassword() {
     return Server::DeploymentSettings::Get().defaultPassword;
 }
 
+/// Older installs kept it among the preferences, in the clear.
+void MoveFromPreferences(const QString& key) {
+    auto& preferences = Preferences::Get();
+    if (!preferences.HasKey(key))
+        return;
+    if (!ProtectedStorage::Get().HasKey(key))
+        ProtectedStorage::Get().SetString(key, preferences.GetString(key));
+    preferences.DeleteKey(key);
+}
+
 /// Storing an identity that nobody can sign in with would lock the device out for good.
 CreateUserDataModel Usable(const std::optional<CreateUserDataModel>& identity) {
     if (!identity || identity->uuid.isEmpty())
@@ -38,14 +48,20 @@ CreateUserDataModel Usable(const std::optional<CreateUserDataModel>& identity) {
 
 } // namespace
 
+ProtectedStorage& UserRegistrationService::IdentityStorage() {
+    for (const char* key : {UUID, USER_DATA, PhoneNumberKey})
+        MoveFromPreferences(key);
+    return ProtectedStorage::Get();
+}
+
 const std::optional<CreateUserDataModel>& UserRegistrationService::GetUserData() {
-    if (!_createUserData && Preferences::Get().HasKey(USER_DATA))
-        _createUserData = ParseJson<CreateUserDataModel>(Preferences::Get().GetString(USER_DATA));
+    if (!_createUserData && IdentityStorage().HasKey(USER_DATA))
+        _createUserData = ParseJson<CreateUserDataModel>(IdentityStorage().GetString(USER_DATA));
     return _createUserData;
 }
 
 QString UserRegistrationService::GetUuid() const {
-    return Preferences::Get().GetString(UUID);
+    return IdentityStorage().GetString(UUID);
 }
 
 QString UserRegistrationService::GetTrackingCode() const {
@@ -57,17 +73,15 @@ QString UserRegistrationService::GetTrackingCode() const {
 
 QString UserRegistrationService::GetPassword() const {
     auto& secrets = ProtectedStorage::Get();
-    if (!secrets.HasKey(USER_PASSWORD_KEY)) {
-        // Older installs kept theirs among the preferences.
-        secrets.SetString(USER_PASSWORD_KEY, Preferences::Get().GetString(USER_PASSWORD_KEY, DefaultPassword()));
-        Preferences::Get().DeleteKey(USER_PASSWORD_KEY);
-    }
+    MoveFromPreferences(USER_PASSWORD_KEY);
+    if (!secrets.HasKey(USER_PASSWORD_KEY))
+        secrets.SetString(USER_PASSWORD_KEY, DefaultPassword());
     return secrets.GetString(USER_PASSWORD_KEY);
 }
 
 Task<bool> UserRegistrationService::UserExists() {
     try {
-        if (!Preferences::Get().HasKey(USER_DATA))
+        if (!IdentityStorage().HasKey(USER_DATA))
             co_await MigrateOlderInstall();
     } catch (const HttpClientErrorException& error) {
         // One that the server asks to send later is no refusal: the start must try again, not forget the account.
@@ -76,23 +90,23 @@ Task<bool> UserRegistrationService::UserExists() {
         // A new player who asked for a restore code and then restarted looks like an older install, but is none.
         co_return false;
     }
-    co_return Preferences::Get().HasKey(USER_DATA);
+    co_return IdentityStorage().HasKey(USER_DATA);
 }
 
 Task<> UserRegistrationService::MigrateOlderInstall() {
-    if (Preferences::Get().HasKey(PhoneNumberKey)) {
+    if (IdentityStorage().HasKey(PhoneNumberKey)) {
         // The server counts every refusal as a wrong code for that number.
         if (Preferences::Get().HasKey(CARRY_OVER_REFUSED))
             co_return;
         try {
-            co_await RestoreUser(Preferences::Get().GetString(PhoneNumberKey), GetPassword());
+            co_await RestoreUser(IdentityStorage().GetString(PhoneNumberKey), GetPassword());
         } catch (const HttpClientErrorException& error) {
             if (!error.unanswered)
                 Preferences::Get().SetInt(CARRY_OVER_REFUSED, 1);
             throw;
         }
         ProtectedStorage::Get().SetString(USER_PASSWORD_KEY, DefaultPassword());
-    } else if (Preferences::Get().HasKey(UUID)) {
+    } else if (IdentityStorage().HasKey(UUID)) {
         co_await CreateUser();
     }
 }
@@ -101,7 +115,7 @@ Task<> UserRegistrationService::CreateUser() {
     try {
         const auto identity = Usable(co_await _userClient.CreateUser(GetTrackingCode(), GetPassword()));
         SaveUserToPreferences(identity);
-        Log::Information("User has been created with Id: {UserId}, uuid: {Uuid}", identity.userId, identity.uuid);
+        Log::Information("User has been created with Id: {UserId}", identity.userId);
     } catch (const RestClientException& error) {
         Log::Error("create user error: {Error}", error);
         throw;
@@ -136,8 +150,8 @@ Task<> UserRegistrationService::VerifyPhoneNumber(QString phoneNumber, QString c
 
 void UserRegistrationService::SaveUserToPreferences(const CreateUserDataModel& identity) {
     _createUserData = identity;
-    Preferences::Get().SetString(UUID, identity.uuid);
-    Preferences::Get().SetString(USER_DATA, ToJson(identity).Dump());
+    IdentityStorage().SetString(UUID, identity.uuid);
+    IdentityStorage().SetString(USER_DATA, ToJson(identity).Dump());
     ProtectedStorage::Get().DeleteKey(Server::AuthManager::AccessTokenKey);
     ProtectedStorage::Get().DeleteKey(Server::AuthManager::RefreshTokenKey);
 }

@@ -3,14 +3,23 @@
 #include "accounts/UserClient.h"
 #include "foundation/core/Singleton.h"
 
+namespace Platform {
+class ProtectedStorage;
+}
+
 namespace Tessaron::Service::Profile {
 
 /// The account that this device owns. Nobody types a user name or a password; a phone number only serves to carry
 /// the account to another device.
 class UserRegistrationService : public Singleton<UserRegistrationService> {
 public:
-    /// The preference that holds the number to which a one-time code was last sent.
+    /// Holds the number to which a one-time code was last sent.
     static constexpr auto PhoneNumberKey = "PhoneNumberKEY";
+
+    /// Keeps the uuid, the identity and the phone number out of the preferences: the uuid signs in with the default
+    /// password, and a preferences file that cannot be read must not cost the account. An older install's values are
+    /// moved here first.
+    static Platform::ProtectedStorage& IdentityStorage();
 
     /// None until a device user exists.
     const std::optional<Server::CreateUserDataModel>& GetUserData();

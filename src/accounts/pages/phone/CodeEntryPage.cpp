@@ -5,6 +5,7 @@
 #include "foundation/text/TimeHelper.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "platform/ProtectedStorage.h"
 
 using Platform::Clock;
 using Platform::Preferences;
@@ -20,7 +21,7 @@ constexpr int CodeLength = 4;
 constexpr qint64 LockMilliseconds = 120'000;
 
 QString StoredNumber() {
-    return Preferences::Get().GetString(UserRegistrationService::PhoneNumberKey);
+    return UserRegistrationService::IdentityStorage().GetString(UserRegistrationService::PhoneNumberKey);
 }
 
 qint64 MillisecondsLocked() {
@@ -36,7 +37,7 @@ bool CodeEntryPage::CanEditNumber() {
 }
 
 void CodeEntryPage::SetPhoneNumber(const QString& number) {
-    Preferences::Get().SetString(UserRegistrationService::PhoneNumberKey, number);
+    UserRegistrationService::IdentityStorage().SetString(UserRegistrationService::PhoneNumberKey, number);
 }
 
 void CodeEntryPage::UpdateTimer() {
