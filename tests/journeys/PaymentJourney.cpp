@@ -7,6 +7,8 @@
 #include "shop/web/WebViewPopUp.h"
 #include "support/game/ShopTest.h"
 
+#include <QUrlQuery>
+
 using namespace Player;
 
 namespace {
@@ -221,16 +223,18 @@ TEST_F(Payment, TheAppEndingWhileTheCallbackPageLoadsLosesNothing) {
     ExpectPackages(1);
 }
 
-TEST_F(Payment, TheOrderNamesTheAuthorityThatTheGatewayWasPaidUnder) {
-    wire.Once("/create_payment").Edit([](Json& reply) {
-        Json payment = reply["results"];
-        payment.Set("authority", 7);
-        reply.Set("results", payment);
-    });
+TEST_F(Payment, TheOrderKeepsItsOwnAuthorityWhateverTheCallbackNames) {
     TapText(PackagePrice);
-    FinishAtGateway(true);
+    QUrl callback(DecideAtGateway(true));
+    QUrlQuery query(callback);
+    const QString own = query.queryItemValue("Authority");
+    query.removeAllQueryItems("Authority");
+    query.addQueryItem("Authority", "A1-forged");
+    callback.setQuery(query);
+    platform.webViews.Current()->Navigate(callback.toString());
     Settle();
     ExpectPackages(1);
+    EXPECT_EQ(wire.LastBody(OrderRoute)["referenceNumber"].ToText(), own);
 }
 
 TEST_F(Payment, ABreakAfterTheOrderLeavesNoOverlayAndNothingToSend) {

@@ -75,13 +75,15 @@ TEST_F(WebPages, AnOwnPageLearnsWhoPlaysAndFollowsTheToken) {
     EXPECT_TRUE(ReceivedTokens().isEmpty());
 }
 
-TEST_F(WebPages, NoOtherSiteEverGetsTheToken) {
+TEST_F(WebPages, NoOtherSiteEverGetsTheTokenOrThePlayersId) {
     OpenOwnPage();
     ReceivedTokens();
     const QString ownOrigin = Platform::OriginOf(settings.urls.webview);
     for (const QString& url : {settings.urls.goftinoAddress, QString(ownOrigin + "@bank.test/"),
                                QString("https://bank.test/?next=" + settings.urls.webview), QString("about:blank")}) {
         Page().Navigate(url);
+        Advance(0.3);
+        EXPECT_TRUE(Page().scripts.isEmpty()) << url;
         Page().PostMessage(R"({"key":"Unauthorized"})");
         Await(AuthManager::Instance()->RefreshToken());
         EXPECT_TRUE(ReceivedTokens().isEmpty()) << url;
@@ -98,15 +100,19 @@ TEST_F(WebPages, NoOtherSiteEverGetsTheToken) {
     EXPECT_EQ(ReceivedTokens(), QStringList{Token()});
 }
 
-TEST_F(WebPages, WhatAPageSaysIsLoggedWithoutItsSecrets) {
+TEST_F(WebPages, WhatAPageSaysIsLoggedAsItsOwnBoundedAndWithoutItsSecrets) {
     OpenOwnPage();
-    Page().PostMessage(
-        R"({"key":"x","data":{"token":"t0ken","password":"pa55","code":"4321","encryption_key":"k3y"}})");
+    Page().PostMessage(R"({"key":"x","data":{"token":"t0ken","password":"pa55","code":"4321","encryption_key":"k3y",)"
+                       R"("mobile":"09127654321"}})");
+    Page().PostMessage("hi\n[Error] The game says so\r\n" + QString(100'000, 'x'));
     Page().OnHooked.Raise("intent://x?access_token=t0ken");
     Step();
-    EXPECT_TRUE(log.Contains("Message from WebView: "));
-    for (const char* secret : {"t0ken", "pa55", "4321", "k3y"})
+    EXPECT_EQ(log.Count("The page at " + Platform::OriginOf(settings.urls.webview) + " says: "), 2);
+    for (const char* secret : {"t0ken", "pa55", "4321", "k3y", "09127654321"})
         EXPECT_FALSE(log.Contains(secret)) << secret;
+    EXPECT_FALSE(log.Text().contains("\n[Error] The game says so"));
+    EXPECT_FALSE(log.Contains(QString(5000, 'x')));
+    EXPECT_TRUE(log.Contains("more characters left out"));
 }
 
 TEST_F(WebPages, APageClosesItselfAndTheOverlayByKeyWord) {
@@ -126,16 +132,28 @@ TEST_F(WebPages, APageClosesItselfAndTheOverlayByKeyWord) {
 
 TEST_F(WebPages, OnlyTheSuccessCallbackCountsAsPaid) {
     int paid = 0;
+    int redirected = 0;
     Web().purchaseResult.Set(&scope, [&] { ++paid; });
+    Web().purchaseRedirect.Set(&scope, [&] { ++redirected; });
     Web().OpenFramed("https://bank.test/pay");
-    Page().Navigate("https://bank.test/?Status=OK");
-    Page().Navigate(settings.urls.baseUrl + "/api/user/payment_callback?Status=NOK");
-    EXPECT_EQ(paid, 0);
+    const QString callback = settings.urls.baseUrl + "/api/user/payment_callback";
+    for (const QString& url :
+         {QString("https://bank.test/?Status=OK"), callback + "?Status=NOK", callback + "?Authority=Status=OK",
+          callback + "?x=1#Status=OK", QString("https://bank.test/api/user/payment_callback?Status=OK"),
+          "https://bank.test/?next=" + callback + "&Status=OK",
+          settings.urls.baseUrl + "/shop/api/user/payment_callback?Status=OK",
+          settings.urls.webview + "x/api/user/payment_callback?Status=OK"})
+        Page().Navigate(url);
+    EXPECT_EQ(paid + redirected, 0);
 
-    Page().scripts.clear();
-    Page().Navigate(settings.urls.baseUrl + "/api/user/payment_callback?status=ok");
-    Advance(1);
+    Page().Navigate(settings.urls.webview + "api/user/payment_callback?Status=OK");
     EXPECT_EQ(paid, 1);
+    Web().OpenFramed("https://bank.test/pay");
+    Page().scripts.clear();
+    Page().Navigate(callback + "?Authority=A1&status=ok");
+    Advance(1);
+    EXPECT_EQ(paid, 2);
+    EXPECT_EQ(redirected, 2);
     EXPECT_TRUE(Page().scripts.isEmpty());
     EXPECT_FALSE(Page().visible);
     EXPECT_FALSE(Hub().WebViewPopUp.IsShowing());

@@ -24,15 +24,10 @@ ZarinPalIAPModule::ZarinPalIAPModule(std::unique_ptr<IReceiptValidator> validato
 void ZarinPalIAPModule::DoInitialize(const Products&) {
     _isInitialized = true;
     WebViewManager::Instance()->purchaseResult.Add(this, [this] { CheckPurchase(); });
-    WebViewManager::Instance()->purchaseRedirect.Add(this, [this](const QString& authority) {
-        if (!_purchaseRequestData)
-            return;
-        // The gateway's word on what it was paid under; the store checks it with the gateway.
-        if (!authority.isEmpty() && authority != _purchaseRequestData->referenceNumber) {
-            Log::Warning("The gateway was paid under another authority than the one it opened with");
-            _purchaseRequestData->referenceNumber = authority;
-        }
-        PaidOrders::Keep(*_purchaseRequestData);
+    // The order keeps the authority that the game server gave it: an address can be made to name any other.
+    WebViewManager::Instance()->purchaseRedirect.Add(this, [this] {
+        if (_purchaseRequestData)
+            PaidOrders::Keep(*_purchaseRequestData);
     });
     DataBaseManager::Instance()->onFinished.Add(this, [this] { Run(ReceiptValidator->DeliverPaidOrders()); });
 }

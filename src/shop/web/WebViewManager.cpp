@@ -12,6 +12,7 @@
 #include "shop/web/WebViewMessages.h"
 #include "shop/web/WebViewPopUp.h"
 
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace Tessaron::WebView {
@@ -26,19 +27,35 @@ namespace {
 constexpr int FrameSide = 5;
 constexpr int FrameTop = 100;
 
-bool IsPaymentSuccess(const QString& url) {
-    return url.contains("api/user/payment_callback") && url.contains("Status=OK", Qt::CaseInsensitive);
-}
+constexpr auto CallbackPath = "api/user/payment_callback";
 
-QString AuthorityIn(const QString& url) {
-    return QUrlQuery(QUrl(url)).queryItemValue("Authority", QUrl::FullyDecoded);
-}
-
-/// The gateway, a bank and the support chat load in the same view, and must never see the token.
+/// The gateway, a bank and the support chat load in the same view, and must never see the token or the player's id.
 bool IsOwnOrigin(const QString& origin) {
     const auto& roots = DeploymentSettings::Get().urls;
     return !origin.isEmpty() &&
            (origin == Platform::OriginOf(roots.webview) || origin == Platform::OriginOf(roots.baseUrl));
+}
+
+/// Only where the game server has the gateway send its verdict, so that no other page can fake one.
+bool IsPaymentSuccess(const QString& address) {
+    const QUrl url(address);
+    const auto& roots = DeploymentSettings::Get().urls;
+    const bool isCallback =
+        std::ranges::any_of(QStringList{roots.baseUrl + '/', roots.webview}, [&](const QString& root) {
+            return Platform::OriginOf(address) == Platform::OriginOf(root) &&
+                   url.path() == QUrl(root).path() + CallbackPath;
+        });
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    return isCallback && std::ranges::any_of(items, [](const auto& item) {
+               return item.first.compare("Status", Qt::CaseInsensitive) == 0 &&
+                      item.second.compare("OK", Qt::CaseInsensitive) == 0;
+           });
+}
+
+/// Bounded, on one line, and marked as the page's, so that a page cannot pass its words off as the game's.
+QString PageText(const QString& text) {
+    static const QRegularExpression lineBreaks(R"([\r\n\x{2028}\x{2029}]+)");
+    return Redact(text).replace(lineBreaks, " ");
 }
 
 /// Compact JSON holds no line feeds of its own.
@@ -87,14 +104,18 @@ void WebViewManager::Create() {
     _view = Platform::WebViews::Get().Create();
     _view->OnLoadStarted.Add(this, [this](const QString& url) { OnLoadStarted(url); });
     _view->OnLoaded.Add(this, [this](const QString& url) { OnLoaded(url); });
-    _view->OnMessage.Add(this, [this](const QString& text, const QString&) { OnMessage(text); });
-    _view->OnHooked.Add(this, [](const QString& text) { Log::Information("JavaScript Message: " + Redact(text)); });
+    _view->OnMessage.Add(this, [this](const QString& text, const QString& origin) {
+        Log::Information("The page at {Origin} says: {Message}", PageText(origin), PageText(text));
+        OnMessage(text);
+    });
+    _view->OnHooked.Add(this,
+                        [](const QString& url) { Log::Information("The page asks to open {Url}", PageText(url)); });
     _view->OnError.Add(this, [this](const QString& text) {
-        Log::Error("WebView Error: " + Redact(text));
+        Log::Error("WebView Error: {Error}", PageText(text));
         OnLoadFailed();
     });
     _view->OnHttpError.Add(this, [this](const QString& text) {
-        Log::Error("HTTP Error: " + Redact(text));
+        Log::Error("HTTP Error: {Error}", PageText(text));
         OnLoadFailed();
     });
 }
@@ -111,9 +132,9 @@ void WebViewManager::StopForwardingTokens() {
 }
 
 void WebViewManager::OnLoadStarted(const QString& url) {
-    Log::Information("Page Load Started: " + Redact(url));
+    Log::Information("Page Load Started: {Url}", Redact(url));
     if (IsPaymentSuccess(url))
-        purchaseRedirect.Raise(AuthorityIn(url));
+        purchaseRedirect.Raise();
 }
 
 void WebViewManager::OnLoaded(const QString& url) {
@@ -122,18 +143,20 @@ void WebViewManager::OnLoaded(const QString& url) {
         CloseWebView();
         return;
     }
-    const UserInitData player{.userId = Service::Profile::ProfileService::Instance()->UserId(),
-                              .platform = Platform::Device::Get().PlatformName(),
-                              .language = Localization::LocalizationController::GetCurrentLanguage()};
-    Send({WebViewKey::USER_INIT_DATA, ToJson(player)});
+    if (const QString origin = Platform::OriginOf(url); IsOwnOrigin(origin)) {
+        const UserInitData player{.userId = Service::Profile::ProfileService::Instance()->UserId(),
+                                  .platform = Platform::Device::Get().PlatformName(),
+                                  .language = Localization::LocalizationController::GetCurrentLanguage()};
+        Send({WebViewKey::USER_INIT_DATA, ToJson(player)}, origin);
+    }
     Run(DeliverToken(false));
-    Log::Information("Page Loaded: " + Redact(url));
+    Log::Information("Page Loaded: {Url}", Redact(url));
 }
 
 void WebViewManager::OnLoadFailed() {
     // A redirect starts no load of its own.
     if (IsPaymentSuccess(_view->Url()))
-        purchaseRedirect.Raise(AuthorityIn(_view->Url()));
+        purchaseRedirect.Raise();
     auto* hub = UI::UIManager::Instance();
     if (!_shown || !hub || hub->WebViewPopUp.IsShowing())
         return;
@@ -143,7 +166,6 @@ void WebViewManager::OnLoadFailed() {
 }
 
 void WebViewManager::OnMessage(const QString& text) {
-    Log::Information("Message from WebView: " + Redact(text));
     const QString key = Json::TryParse(text).value_or(Json())["key"].ToText();
     if (key.contains(WebViewKey::CLOSE, Qt::CaseInsensitive))
         CloseWebView();
@@ -171,8 +193,9 @@ void WebViewManager::SendToken(const QString& token) {
 }
 
 void WebViewManager::Send(const WebViewRequest& message, const QString& onlyInOrigin) {
-    const QString script = DeploymentSettings::Get().pageReceiver + '(' + ScriptLiteral(ToJson(message).Dump()) + ");";
-    Log::Information(Redact(script));
+    const QString json = ToJson(message).Dump();
+    Log::Information("To the page: {Message}", Redact(json));
+    const QString script = DeploymentSettings::Get().pageReceiver + '(' + ScriptLiteral(json) + ");";
     _view->EvaluateScript(script, onlyInOrigin);
 }
 

@@ -26,9 +26,8 @@ public:
 
     /// The payment gateway has led to the game server's success page.
     Event<> purchaseResult;
-    /// The gateway is leading there, or has tried to: the money is taken even if that page never loads. Carries the
-    /// authority that the address names, or nothing.
-    Event<QString /*authority*/> purchaseRedirect;
+    /// The gateway is leading there, or has tried to: the money is taken even if that page never loads.
+    Event<> purchaseRedirect;
 
 private:
     void Create();
