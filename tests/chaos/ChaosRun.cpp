@@ -408,12 +408,26 @@ protected:
                     secrets << value.section(' ', -1);
             }
         }
-        secrets << wire.MatchKeys() << settings.defaultPassword;
+        secrets << wire.MatchKeys() << settings.defaultPassword << PlayersOwn();
         // A garbled answer may make a token of the huge number, which the server never gave out.
         secrets.removeAll(QString::number(HugeNumber));
         secrets.removeDuplicates();
         secrets.removeIf([](const QString& secret) { return secret.size() < 5; });
         return secrets;
+    }
+
+    /// The device's uuid, which signs in with the default password, and the phone numbers that the player gave.
+    QStringList PlayersOwn() const {
+        QStringList own;
+        if (const auto* registration = Tessaron::Service::Profile::UserRegistrationService::Instance())
+            own << registration->GetUuid();
+        static const QRegularExpression phone("(?<!\\d)09\\d{9}(?!\\d)");
+        for (const Wire::Request& request : wire.Requests()) {
+            const QString sent = request.url + ' ' + QString::fromUtf8(request.body.value_or(QByteArray()));
+            for (const QRegularExpressionMatch& number : phone.globalMatch(sent))
+                own << number.captured();
+        }
+        return own;
     }
 
     /// The codes that the server texted and those that the player sent; too short to look for as bare numbers.
@@ -439,10 +453,15 @@ protected:
             if (const auto* text = std::get_if<QString>(&value))
                 stored << key + '=' + *text;
         }
-        const QString places[] = {log.Text(), server.LastSupportLog(), stored.join('\n')};
-        const char* names[] = {"the log", "the support log", "the preferences"};
+        QStringList analytics;
+        for (const auto& event : platform.analytics.events) {
+            for (const auto& [name, value] : event.parameters)
+                analytics << event.name + ' ' + name + '=' + value;
+        }
+        const QString places[] = {log.Text(), server.LastSupportLog(), stored.join('\n'), analytics.join('\n')};
+        const char* names[] = {"the log", "the support log", "the preferences", "the analytics"};
         const auto expectAbsent = [&](const QRegularExpression& pattern, const QString& secret) {
-            for (int place = 0; place < 3; ++place)
+            for (int place = 0; place < 4; ++place)
                 EXPECT_FALSE(places[place].contains(pattern)) << "A secret is in " << names[place] << ": " << secret;
         };
         for (const QString& secret : Secrets()) {
