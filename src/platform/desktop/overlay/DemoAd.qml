@@ -95,7 +95,9 @@ AdSheet {
         radius: 12
         color: "#55ffffff"
 
+        // From the right, as every bar of the game.
         Rectangle {
+            anchors.right: parent.right
             width: Math.max(height, track.width * ad.progress)
             height: track.height
             radius: track.radius
