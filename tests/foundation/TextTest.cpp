@@ -33,6 +33,12 @@ TEST_F(TextTest, MoneyIsGroupedInThrees) {
         {-123, "-123"}, {-1234, "-1,234"}, {1234567, "1,234,567"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Helpers::StringHelper::MoneyFormat(value), text);
+
+    // A count that came as text, such as a ranking's score; what is no whole number stays as it came.
+    const std::pair<QString, QString> texts[] = {
+        {"16500", "16,500"}, {"-1200", "-1,200"}, {"12.5", "12.5"}, {"", ""}, {"N/A", "N/A"}};
+    for (const auto& [given, text] : texts)
+        EXPECT_EQ(Helpers::StringHelper::MoneyFormat(given), text);
 }
 
 TEST_F(TextTest, NameChecksKnowEveryScript) {

@@ -30,6 +30,8 @@ TEST_F(ShopTab, AsksAgainAfterAFailureAndThenKeepsItsRows) {
     EXPECT_FALSE(Rows()[0]->mPopular->ActiveSelf());
     EXPECT_TRUE(Rows()[2]->mPopular->ActiveSelf());
     EXPECT_FALSE(Rows()[0]->icon->Texture().isNull());
+    // The coins of a package are grouped as its price is.
+    EXPECT_EQ(Rows()[4]->mCoinCountTxt->GetText(), "20,000");
 }
 
 TEST_F(ShopTab, OffersNothingThatHasNoMoneyPrice) {

@@ -213,7 +213,7 @@ TEST_F(RankingsTest, TheEndOfASeasonShowsWinnersAwardsAndOwnPlaceAndFreesTheFeed
     AwaitEndOfSeason();
     const QStringList lines = Lines(&Ending());
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], "1|" + Me().name + "|99999|");
+    EXPECT_EQ(lines[0], "1|" + Me().name + "|99,999|");
     EXPECT_TRUE(lines[2].startsWith("3|"));
     EXPECT_EQ(lines[3], lines[0]);
     EXPECT_EQ(Player::Seen<Award>(&Ending()).size(), 3U);

@@ -6,6 +6,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
 #include "server/config/GameConfigs.h"
@@ -17,6 +18,8 @@ using Tessaron::Server::Analytics;
 using Tessaron::Service::Profile::ProfileService;
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -65,7 +68,7 @@ void RenamePopUp::ShowPrice() const {
 
     const UISettings* theme = UIManager::Instance()->UiSetting;
     for (Text* text : {mPriceTxt, mBtnPrice}) {
-        text->SetText(price);
+        text->SetText(MoneyFormat(price));
         text->SetColor(canBuy ? theme->mGreenColor : theme->mRedColor);
     }
 }

@@ -10,6 +10,12 @@ QString StringHelper::MoneyFormat(qint64 value) {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
 }
 
+QString StringHelper::MoneyFormat(const QString& number) {
+    bool isWhole = false;
+    const qint64 value = number.toLongLong(&isWhole);
+    return isWhole ? MoneyFormat(value) : number;
+}
+
 bool StringHelper::HasConsecutiveSpaces(const QString& text) {
     return text.contains("  ");
 }

@@ -7,6 +7,8 @@ namespace Helpers::StringHelper {
 
 /// 1234567 gives "1,234,567".
 QString MoneyFormat(qint64 value);
+/// The same for a whole number that came as text, such as "-1200"; any other text stays as it is.
+QString MoneyFormat(const QString& number);
 
 bool HasConsecutiveSpaces(const QString& text);
 /// Whether it holds anything but letters, numbers and white space.

@@ -2,12 +2,15 @@
 
 #include "accounts/UserDataKeys.h"
 #include "accounts/profile/ProfileService.h"
+#include "foundation/text/StringHelper.h"
 #include "home/card/LenientJson.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 
 #include <cmath>
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -27,8 +30,8 @@ QString PercentText(double share) {
 void UserInfo::UpdateUserInfo(const Server::UserInfoDataModel& player) const {
     nameTxt->SetText(player.display_name);
     levelTxt->SetText(Service::Profile::ProfileService::Instance()->GetUserLevel(player.xp));
-    totalCupTxt->SetText(player.totalCups);
-    seasonCupTxt->SetText(player.cups);
+    totalCupTxt->SetText(MoneyFormat(player.totalCups));
+    seasonCupTxt->SetText(MoneyFormat(player.cups));
     avatarImg->SetSprite(AvatarsRefrence::Instance()->GetAvatars(player.avatarName));
 }
 

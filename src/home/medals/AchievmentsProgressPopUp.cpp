@@ -1,11 +1,14 @@
 #include "home/medals/AchievmentsProgressPopUp.h"
 
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
 #include "home/medals/MedalProgress.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -27,9 +30,11 @@ void AchievmentsProgressPopUp::Show(bool inProgress, int target, int current, Ho
     mProgressPnl->SetActive(inProgress);
     mUnavailablePnl->SetActive(!inProgress);
     mICon->SetSprite(UIManager::Instance()->UiSetting->GetAchievmentSpr(kind, tier));
-    mDescriptionTxt->SetText(isEarned ? GetEarnedDescription(kind, {Localize("TITLE_COMMON_BRAVO"), TextOf(target)})
-                                      : Localize("MESSAGE_UI_MEDAL_PROGRESSION_REQUIREMENT"));
-    mProgressDescriptionTxt->SetText(GetDescription(kind, {Localize("MESSAGE_UI_MEDAL_REQUIREMENTS"), TextOf(target)}));
+    mDescriptionTxt->SetText(isEarned
+                                 ? GetEarnedDescription(kind, {Localize("TITLE_COMMON_BRAVO"), MoneyFormat(target)})
+                                 : Localize("MESSAGE_UI_MEDAL_PROGRESSION_REQUIREMENT"));
+    mProgressDescriptionTxt->SetText(
+        GetDescription(kind, {Localize("MESSAGE_UI_MEDAL_REQUIREMENTS"), MoneyFormat(target)}));
     if (inProgress) {
         mTargerTxt->SetText(current);
         mSlider->SetFillAmount(MedalProgress{target, current}.Share());

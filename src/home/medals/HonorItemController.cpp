@@ -1,6 +1,7 @@
 #include "home/medals/HonorItemController.h"
 
 #include "accounts/UserDataKeys.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/card/LenientJson.h"
@@ -9,6 +10,8 @@
 #include "platform/core/Checked.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -37,7 +40,7 @@ void HonorItemController::Set(const QString& picture, HonorsType kind, int tier,
     if (!progress)
         return;
     valueImg->SetFillAmount(progress->Share());
-    valueTxt->SetText(QString("%1 / %2").arg(progress->target).arg(progress->current));
+    valueTxt->SetText(QString("%1 / %2").arg(MoneyFormat(progress->target), MoneyFormat(progress->current)));
     icon->SetSprite(UIManager::Instance()->UiSetting->GetAchievmentSpr(kind, tier, UISettings::MedalState::Progress));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/AudioManager.h"
 #include "foundation/core/ActionScheduler.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/util/NetworkHelper.h"
@@ -14,10 +15,12 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
+
 void HintPannel::Set(const QString& coins, int cups, int xp) const {
-    mCoinTxt->SetText(coins);
-    mCupTxt->SetText(cups);
-    mXpTxt->SetText(xp);
+    mCoinTxt->SetText(MoneyFormat(coins));
+    mCupTxt->SetText(MoneyFormat(cups));
+    mXpTxt->SetText(MoneyFormat(xp));
 }
 
 void HintPopUp::OnCreated() {

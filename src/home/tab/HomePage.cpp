@@ -2,6 +2,7 @@
 
 #include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/menu/MainMenuPage.h"
@@ -15,6 +16,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Service::Asset::AssetService;
 using Service::Profile::ProfileService;
 
@@ -41,7 +43,7 @@ void HomePage::OnUserEnergyReceived() {
 void HomePage::UpdateData() {
     const ProfileService* player = ProfileService::Instance();
     header->mCoinTxt->SetText(Profile::Instance()->GetCoinFormat());
-    mCupTxt->SetText(player->GetTotalCups());
+    mCupTxt->SetText(MoneyFormat(player->GetTotalCups()));
     mNameTxt->SetText(player->GetDisplayName());
     mXpTxt->SetText(player->GetUserLevel());
     mXpSlider->SetFillAmount(GameConfigs::Instance()->GetXpSlider());
@@ -77,7 +79,7 @@ void HomePage::ShowNextPrize() const {
     mLeaguePrizeChatIcon->SetActive(isChat);
     mLeaguePrizeAvatarIcon->SetActive(isAvatar);
     if (isCoins)
-        mLeaguePrizeTxt->SetText(prize.value);
+        mLeaguePrizeTxt->SetText(MoneyFormat(prize.value));
     if (isAvatar)
         mLeaguePrizeAvatarIcon->SetSprite(AvatarsRefrence::Instance()->GetAvatars(prize.title.toLower()));
 }

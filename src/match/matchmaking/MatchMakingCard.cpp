@@ -1,9 +1,12 @@
 #include "match/matchmaking/MatchMakingCard.h"
 
 #include "foundation/core/Wait.h"
+#include "foundation/text/StringHelper.h"
 #include "platform/animation/Animate.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -20,7 +23,7 @@ void MatchMakingCard::SetInfo(const QString& name, const QString& level, const Q
                               const QString& avatarSprite) {
     nameTxt->SetText(name);
     levelTxt->SetText(level);
-    cupTxt->SetText(cups);
+    cupTxt->SetText(MoneyFormat(cups));
     SetAvatar(avatarSprite);
 
     sequence.Kill();

@@ -3,10 +3,12 @@
 #include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
 #include "foundation/animation/Tween.h"
+#include "foundation/text/StringHelper.h"
 #include "match/result/FlyIn.h"
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Service::Profile::ProfileService;
 
 namespace {
@@ -26,7 +28,7 @@ void ResultBalances::UpdateBalances() {
     mCoinCount = ProfileService::Instance()->GetCoins();
     mCupCount = ProfileService::Instance()->GetTotalCups();
     ShowCoins(mCoinCount);
-    mCupTxt->SetText(mCupCount);
+    mCupTxt->SetText(MoneyFormat(mCupCount));
 }
 
 void ResultBalances::TweenUpdate() {
@@ -35,7 +37,7 @@ void ResultBalances::TweenUpdate() {
     _counting.Run(CountUp(effects->mCoinEffect, coinIcon, mCoinCount, profile->GetCoins(),
                           [this](int coins) { ShowCoins(coins); }));
     _counting.Run(CountUp(effects->mCupEffect, cupIcon, mCupCount, profile->GetTotalCups(),
-                          [this](int cups) { mCupTxt->SetText(cups); }));
+                          [this](int cups) { mCupTxt->SetText(MoneyFormat(cups)); }));
 }
 
 void ResultBalances::ShowCoins(int coins) const {

@@ -1,8 +1,11 @@
 #include "match/result/ResultRewards.h"
 
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/SceneHub.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -14,9 +17,9 @@ QColor ColorOf(bool win) {
 } // namespace
 
 void ResultRewards::Set(int cup, int coin, int xp) const {
-    mCupCountTxt->SetText(cup);
-    mCoinCountTxt->SetText(coin);
-    mXpTxt->SetText(xp);
+    mCupCountTxt->SetText(MoneyFormat(cup));
+    mCoinCountTxt->SetText(MoneyFormat(coin));
+    mXpTxt->SetText(MoneyFormat(xp));
 }
 
 void ResultRewards::SetColor(bool win) const {

@@ -70,7 +70,7 @@ void BuyItemPopUp::ShowTerms(PurchaseType type, const Cosmetic& item, const QStr
 void BuyItemPopUp::ShowPrice(PurchaseType type, const Cosmetic& item, int price) const {
     const UISettings* look = UIManager::Instance()->UiSetting;
     mPriceTxt->SetActive(type == PurchaseType::COIN);
-    mPriceTxt->SetText(price);
+    mPriceTxt->SetText(Helpers::StringHelper::MoneyFormat(price));
     mPriceTxt->SetColor(Profile::Instance()->CanBuy(price) ? look->mWhiteColor : look->mRedColor);
     mBuyLogoImg->SetActive(type == PurchaseType::COIN);
     mBuyLogoImg->SetSprite(look->Coin);

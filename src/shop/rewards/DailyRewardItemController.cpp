@@ -6,6 +6,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "server/legacy/ReplyTo.h"
 #include "shop/rewards/DailyRewardPopUp.h"
@@ -13,6 +14,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 
 namespace {
@@ -21,7 +23,7 @@ constexpr double LeaveDelay = 0.5;
 
 void DailyRewardItemController::Set(int coins, int index, int today) {
     day = index;
-    mCoinTxt->SetText(coins);
+    mCoinTxt->SetText(MoneyFormat(coins));
     dayTxt->SetText(LocalizePositional("TITLE_DAILY_DAY", {TextOf(index + 1)}));
     const QString& otherDay = index < today ? receivedSpr : soonSpr;
     mImage->SetSprite(index == today ? nowSpr : otherDay);

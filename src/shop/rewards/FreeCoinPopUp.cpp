@@ -7,6 +7,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/loading/GameSceneManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/text/TimeHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "foundation/ui/UIManager.h"
@@ -28,6 +29,7 @@ using Server::ReplyTo;
 using Server::ServerManager;
 using Service::Profile::ProfileService;
 using CardState = FreeCoinCard::State;
+using Helpers::StringHelper::MoneyFormat;
 namespace Configs = Server::SplashKeys::Configs;
 namespace Social = Server::SplashKeys::GameConfigKeys::Social;
 
@@ -112,11 +114,11 @@ void FreeCoinPopUp::BackToMainMenu() {
 }
 
 void FreeCoinPopUp::UpdateData() const {
-    mFreeCoin->coinTxt->SetText(ConfiguredAmount(Configs::PLAY_VIDEO_COIN));
-    mInviteFriend->coinTxt->SetText(ConfiguredAmount(Configs::PROPERTY_INVITE_FRIENDS_COIN));
-    mSupportUs->coinTxt->SetText(ConfiguredAmount(Configs::VOTE_COIN));
-    mJoinInstagram->coinTxt->SetText(ConfiguredAmount(Configs::PROPERTY_JOIN_INSTAGRAM_COIN));
-    mJoinTelegram->coinTxt->SetText(ConfiguredAmount(Configs::PROPERTY_JOIN_TELEGRAM_COIN));
+    mFreeCoin->coinTxt->SetText(MoneyFormat(ConfiguredAmount(Configs::PLAY_VIDEO_COIN)));
+    mInviteFriend->coinTxt->SetText(MoneyFormat(ConfiguredAmount(Configs::PROPERTY_INVITE_FRIENDS_COIN)));
+    mSupportUs->coinTxt->SetText(MoneyFormat(ConfiguredAmount(Configs::VOTE_COIN)));
+    mJoinInstagram->coinTxt->SetText(MoneyFormat(ConfiguredAmount(Configs::PROPERTY_JOIN_INSTAGRAM_COIN)));
+    mJoinTelegram->coinTxt->SetText(MoneyFormat(ConfiguredAmount(Configs::PROPERTY_JOIN_TELEGRAM_COIN)));
 }
 
 void FreeCoinPopUp::UpdateButtons() const {
@@ -139,7 +141,7 @@ Task<> FreeCoinPopUp::CountDownToDailyPrize() {
         co_await Wait::OneSecond();
     }
     mDaily->Draw(CardState::Offered);
-    mDaily->coinTxt->SetText(TodaysPrize());
+    mDaily->coinTxt->SetText(MoneyFormat(TodaysPrize()));
 }
 
 void FreeCoinPopUp::Daily() {

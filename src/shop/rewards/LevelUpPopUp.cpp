@@ -7,6 +7,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
@@ -16,6 +17,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 using Service::Profile::ProfileService;
 
@@ -61,7 +63,7 @@ void LevelUpPopUp::Show(const QString& eventId) {
 }
 
 void LevelUpPopUp::CheckForRewards() {
-    mRewardTxt->SetText(CoinPrize());
+    mRewardTxt->SetText(MoneyFormat(CoinPrize()));
     Animate::Scale(coinItem, 1, CoinGrowSeconds).SetEase(Ease::InOutBack);
     counter += PictureSlots;
 

@@ -4,6 +4,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/log/Log.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "foundation/util/TextureDownloader.h"
 #include "shop/payment/Checkout.h"
@@ -11,13 +12,15 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
+
 namespace Checkout = InAppPurchase::Checkout;
 
 Task<> ShopItemController::Set(Server::Model::ProductData item) {
     shopItem = item;
     mPopular->SetActive(!item.description.isEmpty());
     descriptionTxt->SetText(item.description);
-    mCoinCountTxt->SetText(item.actionValue);
+    mCoinCountTxt->SetText(MoneyFormat(item.actionValue));
     mPriceTxt->SetText(
         Profile::Instance()->GetCoinFormat(Checkout::PriceIn(item, Checkout::CurrencyType::IRR).value()));
     mCurrencyTxt->SetText(Localize("TITLE_UI_TOMAN"));

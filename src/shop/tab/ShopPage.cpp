@@ -2,12 +2,14 @@
 
 #include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "shop/payment/Checkout.h"
 #include "shop/store/StoreManager.h"
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::StoreManager;
 
 namespace {
@@ -24,7 +26,7 @@ void ShopPage::OnCreated() {
 
 void ShopPage::UpdateData() {
     ReportVisit();
-    mCupTxt->SetText(Service::Profile::ProfileService::Instance()->GetTotalCups());
+    mCupTxt->SetText(MoneyFormat(Service::Profile::ProfileService::Instance()->GetTotalCups()));
     mCoinTxt->SetText(Profile::Instance()->GetCoinFormat());
 }
 

@@ -1,6 +1,7 @@
 #include "social/friends/FriendsItemController.h"
 
 #include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "server/legacy/ReplyTo.h"
@@ -10,6 +11,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 
 namespace {
@@ -45,9 +47,9 @@ void FriendsItemController::Set(const Server::FriendDataModel& record) {
     mAvatarImg->SetSprite(AvatarsRefrence::Instance()->GetAvatars(record.avatarName));
     mPlayerState->SetSprite(stateSpr.value(record.status, stateSpr.value(0)));
     mNameTxt->SetText(record.display_name);
-    mWinCount->SetText(record.callerWinCount);
-    mLoseTxt->SetText(record.callerLoseCount);
-    mCupCountTxt->SetText(record.totalCups);
+    mWinCount->SetText(MoneyFormat(record.callerWinCount));
+    mLoseTxt->SetText(MoneyFormat(record.callerLoseCount));
+    mCupCountTxt->SetText(MoneyFormat(record.totalCups));
 }
 
 Task<> FriendsItemController::Invite(Server::FriendDataModel guest) {

@@ -4,6 +4,7 @@
 #include "foundation/analytics/Analytics.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "match/words/HistoryPopUp.h"
@@ -11,6 +12,8 @@
 #include "social/friends/FriendActions.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 void GameHistoryPlayer::Init(const PastGame::Player& player) {
     mAvatar->SetSprite(AvatarsRefrence::Instance()->GetAvatars(player.avatarName));
@@ -28,7 +31,7 @@ void GameHistoryItem::Set(const PastGame& game) {
 
     const UISettings* theme = UIManager::Instance()->UiSetting;
     mGameStat->SetText(Localize(me.won ? "TITLE_UI_WIN" : "TITILE_UI_LOSE"));
-    mCupTxt->SetText(me.won ? game.winner_cups : '-' + game.loser_cups);
+    mCupTxt->SetText(me.won ? MoneyFormat(game.winner_cups) : '-' + MoneyFormat(game.loser_cups));
     for (Text* verdict : {mGameStat, mCupTxt})
         verdict->SetColor(me.won ? theme->mGreenColor : theme->mRedColor);
 

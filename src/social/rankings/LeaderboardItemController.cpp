@@ -2,6 +2,7 @@
 
 #include "foundation/analytics/Analytics.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/cosmetics/AvatarsRefrence.h"
@@ -10,6 +11,8 @@
 #include "social/rankings/LeaderboardPage.h"
 
 namespace Tessaron::UI {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace Keys = Server::LeaderboardKeys;
 
@@ -26,7 +29,7 @@ void LeaderboardItemController::Set(const Json& row, LeaderboardType type, int r
     if (mRankTxt)
         mRankTxt->SetText(rank > 0 ? QString::number(rank) : row[Keys::rank].ToText());
     mNameTxt->SetText(row[Keys::display_name].ToText());
-    mCupCountTxt->SetText(row[isXp ? Keys::xp : Keys::cups].ToText());
+    mCupCountTxt->SetText(MoneyFormat(row[isXp ? Keys::xp : Keys::cups].ToText()));
 
     mItsMe = LeaderboardPage::ItsMe(row[Keys::id].ToText());
     mBG->SetSprite(mItsMe ? theme->MyLeaderboardBG : theme->RivalLeaderboardBG);

@@ -4,6 +4,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "platform/scene/Input.h"
@@ -13,6 +14,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 
 void LeagueItem::OnCreated() {
@@ -22,7 +24,7 @@ void LeagueItem::OnCreated() {
 LeagueItem* LeagueItem::Set(const LeagueModel& prize, double x, double y) {
     SendToBack();
     item = prize;
-    mCupTxt->SetText(item.cupStep);
+    mCupTxt->SetText(MoneyFormat(item.cupStep));
     ShowPrize();
     SetClaimBtn();
     SetLocalPosition(QVector3D(QPointF(x, y)));

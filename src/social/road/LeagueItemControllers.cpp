@@ -1,6 +1,7 @@
 #include "social/road/LeagueItemControllers.h"
 
 #include "foundation/effects/ParticleManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
@@ -8,9 +9,11 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
+
 void LeagueItemController::ShowPrize() {
     const UISettings* theme = UIManager::Instance()->UiSetting;
-    mRewardTxt->SetText(item.value);
+    mRewardTxt->SetText(MoneyFormat(item.value));
     if (item.type == LeagueModel::Gems)
         mRewardIcon->SetSprite(theme->Gem);
     else

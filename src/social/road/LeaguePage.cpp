@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/loading/DataBaseManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/BackManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "social/friends/FriendsService.h"
@@ -14,6 +15,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 
 namespace {
@@ -51,7 +53,7 @@ void LeaguePage::HideLeague() {
 }
 
 void LeaguePage::UpdateTable(bool move) {
-    cupsTxt->SetText(Service::Profile::ProfileService::Instance()->GetTotalCups());
+    cupsTxt->SetText(MoneyFormat(Service::Profile::ProfileService::Instance()->GetTotalCups()));
     PlaceRows();
     Log::Information("Create All League Item");
 

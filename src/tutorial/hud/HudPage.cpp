@@ -6,6 +6,7 @@
 #include "foundation/core/ActionScheduler.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "home/cosmetics/EmojiesRefrence.h"
 #include "platform/animation/Animate.h"
 #include "tutorial/TutorialManager.h"
@@ -17,6 +18,8 @@
 #include "tutorial/ui/TutorialUIManager.h"
 
 namespace Tessaron::Tutorial {
+
+using Helpers::StringHelper::MoneyFormat;
 
 namespace {
 
@@ -204,7 +207,7 @@ void HudPage::UpdateCurrency(int coins) {
         return;
     ParticleManager::Instance()->CoinIncreaseHud();
     coinCount = coins;
-    coinTxt->SetText(coins);
+    coinTxt->SetText(MoneyFormat(coins));
     mCoinAnimator->Play("Show");
 }
 

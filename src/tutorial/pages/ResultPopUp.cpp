@@ -6,6 +6,7 @@
 #include "foundation/animation/Tween.h"
 #include "foundation/log/Log.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "match/result/FlyIn.h"
 #include "server/config/ConfigManager.h"
 #include "tutorial/TutorialManager.h"
@@ -14,6 +15,7 @@
 
 namespace Tessaron::Tutorial {
 
+using Helpers::StringHelper::MoneyFormat;
 using Service::Profile::ProfileService;
 
 namespace {
@@ -94,13 +96,15 @@ void ResultPopUp::Show() {
     const int coins = profile->GetCoins();
     const int cups = profile->GetCups();
     if (!Winner()) {
-        nowCoinTxt->SetText(coins);
-        NowCupTxt->SetText(cups);
+        nowCoinTxt->SetText(MoneyFormat(coins));
+        NowCupTxt->SetText(MoneyFormat(cups));
         return;
     }
     const auto* effects = EffectManager::Instance();
-    _showing.Run(CountUp(effects->mCoinEffect, coinIcon, coins, [this](int value) { nowCoinTxt->SetText(value); }));
-    _showing.Run(CountUp(effects->mCupEffect, cupIcon, cups, [this](int value) { NowCupTxt->SetText(value); }));
+    _showing.Run(
+        CountUp(effects->mCoinEffect, coinIcon, coins, [this](int value) { nowCoinTxt->SetText(MoneyFormat(value)); }));
+    _showing.Run(
+        CountUp(effects->mCupEffect, cupIcon, cups, [this](int value) { NowCupTxt->SetText(MoneyFormat(value)); }));
 }
 
 } // namespace Tessaron::Tutorial

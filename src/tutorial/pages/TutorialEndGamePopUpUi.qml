@@ -80,10 +80,10 @@ TutorialEndGamePopUp {
                 readonly property alias third: c
                 readonly property alias fourth: d
 
-                Stage { id: a; number: "۱"; key: "TITLE_TUTORIAL_PAGE_STAGE_1" }
-                Stage { id: b; number: "۲"; key: "TITLE_TUTORIAL_PAGE_STAGE_2" }
-                Stage { id: c; number: "۳"; key: "TITLE_TUTORIAL_PAGE_STAGE_3" }
-                Stage { id: d; number: "۴"; key: "TITLE_TUTORIAL_PAGE_STAGE_4" }
+                Stage { id: a; number: "1"; key: "TITLE_TUTORIAL_PAGE_STAGE_1" }
+                Stage { id: b; number: "2"; key: "TITLE_TUTORIAL_PAGE_STAGE_2" }
+                Stage { id: c; number: "3"; key: "TITLE_TUTORIAL_PAGE_STAGE_3" }
+                Stage { id: d; number: "4"; key: "TITLE_TUTORIAL_PAGE_STAGE_4" }
             }
 
             Line {
@@ -93,9 +93,9 @@ TutorialEndGamePopUp {
                 readonly property alias second: x2
                 readonly property alias third: x3
 
-                Stage { id: x1; number: "۱"; key: "TITLE_TUTORIAL_PAGE_STAGE_1" }
-                Stage { id: x2; number: "۲"; key: "TITLE_TUTORIAL_PAGE_STAGE_3" }
-                Stage { id: x3; number: "۳"; key: "TITLE_TUTORIAL_PAGE_STAGE_4" }
+                Stage { id: x1; number: "1"; key: "TITLE_TUTORIAL_PAGE_STAGE_1" }
+                Stage { id: x2; number: "2"; key: "TITLE_TUTORIAL_PAGE_STAGE_3" }
+                Stage { id: x3; number: "3"; key: "TITLE_TUTORIAL_PAGE_STAGE_4" }
             }
 
             GameButton { id: ok; width: 520 }

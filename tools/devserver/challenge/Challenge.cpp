@@ -1,8 +1,7 @@
 #include "devserver/challenge/Challenge.h"
 
+#include "devserver/core/Numbers.h"
 #include "devserver/store/Catalogue.h"
-
-#include <QLocale>
 
 #include <numeric>
 
@@ -16,10 +15,6 @@ const char* StatusName(Status status) {
     return Names.at(static_cast<std::size_t>(status));
 }
 
-QString PersianNumber(int number) {
-    return QLocale(QLocale::Persian).toString(number);
-}
-
 /// Each stage is a checkpoint with one mission, and both are numbered from 1.
 Json Checkpoints() {
     Json checkpoints = Json::array();
@@ -27,12 +22,12 @@ Json Checkpoints() {
     for (const int wins : Challenge::StageWins) {
         ++number;
         const Json mission = {{"id", number},
-                              {"title", "بردن " + PersianNumber(wins) + " بازی"},
+                              {"title", "بردن " + Grouped(wins) + " بازی"},
                               {"totalSteps", wins},
                               {"repeat", 1},
                               {"rewards", Json::array()}};
         checkpoints.push_back({{"id", number},
-                               {"title", "مرحلهٔ " + PersianNumber(number)},
+                               {"title", "مرحلهٔ " + Grouped(number)},
                                {"order", number},
                                {"saveProgress", false},
                                {"missions", Json::array({mission})},
@@ -73,7 +68,7 @@ Json ChallengeRecord(const Challenge& challenge, qint64 now, int unlockLevel) {
             {"maxAllowedRetry", Challenge::RetryCosts.size()},
             {"retryCost", Challenge::RetryCosts},
             {"descriptions",
-             Json::array({PersianNumber(Challenge::TotalWins()) + " بازی رو پشت سر هم ببر و جایزه بگیر!",
+             Json::array({Grouped(Challenge::TotalWins()) + " بازی رو پشت سر هم ببر و جایزه بگیر!",
                           "اگه باختی، می‌تونی با سکه از همون‌جا ادامه بدی.",
                           "بازی‌های دوستانه حساب نمی‌شن."})},
             {"minLevelToUnlock", unlockLevel},

@@ -1,8 +1,7 @@
 #include "devserver/store/Catalogue.h"
 
+#include "devserver/core/Numbers.h"
 #include "devserver/core/World.h"
-
-#include <QLocale>
 
 #include <span>
 
@@ -64,7 +63,7 @@ void AddCosmetics(std::vector<Product>& products, const QString& type, int first
 Product Coins(int id, int coins) {
     return {.id = id,
             .code = QString("COINS_%1").arg(coins),
-            .title = QLocale(QLocale::Persian).toString(coins) + " سکه",
+            .title = Grouped(coins) + " سکه",
             .assetType = "COIN",
             .action = "INCREASE_ASSET_VALUE",
             .amount = coins,

@@ -1,9 +1,8 @@
 #include "devserver/store/Payments.h"
 
+#include "devserver/core/Numbers.h"
 #include "devserver/core/World.h"
 #include "devserver/web/Web.h"
-
-#include <QLocale>
 
 namespace DevServer {
 
@@ -59,8 +58,7 @@ Response Payments::Create(const Call& call) {
 
 Response Payments::GatewayPage(const Call& call) {
     const Payment& payment = Get(call.PathText());
-    return Page("gateway.html", {{"authority", call.PathText()},
-                                 {"toman", QLocale(QLocale::Persian).toString(payment.rials / RialsPerToman)}});
+    return Page("gateway.html", {{"authority", call.PathText()}, {"toman", Grouped(payment.rials / RialsPerToman)}});
 }
 
 Response Payments::Finish(const Call& call, Payment::Status status) {

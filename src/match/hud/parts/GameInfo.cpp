@@ -1,11 +1,14 @@
 #include "match/hud/parts/GameInfo.h"
 
 #include "foundation/effects/ParticleManager.h"
+#include "foundation/text/StringHelper.h"
 
 namespace Tessaron::UI::Hud {
 
+using Helpers::StringHelper::MoneyFormat;
+
 void GameInfo::Set(int coins, int cups, bool first) {
-    mRewardCurrencyTxt->SetText(coins);
+    mRewardCurrencyTxt->SetText(MoneyFormat(coins));
     mRewardCupTxt->SetText(QString("+%1").arg(cups));
     if (std::exchange(coinCount, coins) == coins || first)
         return;

@@ -15,7 +15,8 @@ const RefusalTexts = {
 };
 
 const byId = (id) => document.getElementById(id);
-const persian = (number) => number.toLocaleString('fa');
+// Latin digits grouped by three, as the game writes its numbers.
+const grouped = (number) => number.toLocaleString('en-US');
 
 function element(tag, properties, ...children) {
   const node = Object.assign(document.createElement(tag), properties);
@@ -73,7 +74,7 @@ function stageRow(checkpoint, progress) {
   const done = progress?.userMissionData[0].currentStep ?? 0;
   return element('div', { className: `stage ${progress?.status ?? ''}` },
     element('span', {}, `${checkpoint.title}: ${title}`),
-    element('span', {}, `${persian(done)} از ${persian(totalSteps)}`),
+    element('span', {}, `${grouped(done)} از ${grouped(totalSteps)}`),
     element('progress', { max: totalSteps, value: done }));
 }
 
@@ -86,7 +87,7 @@ function rewardTile({ assetType, title }) {
 function actions({ challenge, subscription }) {
   const button = (id, label, method, path, body) =>
     element('button', { id, onclick: () => update(() => request(method, path, body)) }, label);
-  const price = (coins) => (coins > 0 ? `${persian(coins)} سکه` : 'رایگان');
+  const price = (coins) => (coins > 0 ? `${grouped(coins)} سکه` : 'رایگان');
   const all = `challenges/${challenge.id}/subscriptions`;
   const own = `${all}/${userId}`;
 
@@ -105,7 +106,7 @@ function actions({ challenge, subscription }) {
 function render(overview) {
   const { challenge, subscription, rewards } = overview;
   const hours = Math.ceil(challenge.finishDateDuration / 3600);
-  const timeLeft = hours > 24 ? `${persian(Math.ceil(hours / 24))} روز` : `${persian(hours)} ساعت`;
+  const timeLeft = hours > 24 ? `${grouped(Math.ceil(hours / 24))} روز` : `${grouped(hours)} ساعت`;
   byId('title').textContent = challenge.title;
   byId('status').textContent = subscription ? StatusTexts[subscription.status] : `${timeLeft} تا پایان چالش`;
   byId('stages').replaceChildren(...challenge.checkpoints.map((stage, i) => stageRow(stage, subscription?.checkpoints[i])));
