@@ -86,4 +86,17 @@ TEST(StringTableTest, HasBothLanguagesWithTheSamePlaceholders) {
     }
 }
 
+TEST(StringTableTest, WritesNumbersInLatinDigitsAndTheEzafeOneWay) {
+    // The formats that the game fills in use Latin digits; and after a silent "he" the ezafe is its hamza, never "ی".
+    const QRegularExpression otherDigits(R"re([\x{0660}-\x{0669}\x{06F0}-\x{06F9}])re");
+    const QRegularExpression yeEzafe(R"re(\x{0647}\x{200C}\x{06CC}(?=\s|$))re");
+    for (const auto& [name, text] : FilesIn("assets/strings", {"*.json"})) {
+        for (const auto& [key, translations] : Json::Parse(text).Members()) {
+            const QString persian = translations["fa"].ToText();
+            EXPECT_FALSE(persian.contains(otherDigits)) << key << " in " << name;
+            EXPECT_FALSE(persian.contains(yeEzafe)) << key << " in " << name;
+        }
+    }
+}
+
 } // namespace

@@ -11,7 +11,7 @@ using TextTest = LoopTest;
 
 TEST_F(TextTest, LocalizeFillsPlaceholdersOnceAndGivesNullForAnUnknownKey) {
     using Tessaron::Localization::LocalizationController;
-    EXPECT_EQ(LocalizationController::GetString("MESSAGE_GAME_CORRECT_ANSWER", {{"Answer", "abc"}}), "«abc» درست است!");
+    EXPECT_EQ(LocalizationController::GetString("MESSAGE_GAME_CORRECT_ANSWER", {{"Answer", "abc"}}), "«abc» درسته!");
     EXPECT_TRUE(Localize("NO_SUCH_KEY").isNull());
     EXPECT_TRUE(LocalizationController::GetString("NO_SUCH_KEY", QStringList{"1"}).isNull());
 

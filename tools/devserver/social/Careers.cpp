@@ -110,7 +110,7 @@ Json Careers::Honors(const Account& account) {
             {"بیشترین برد پیاپی", stats.bestStreak},
             {"کلمه‌های ساخته‌شده", career.words},
             {"بلندترین کلمه", career.longestWord.isEmpty() ? Json() : Json(career.longestWord)},
-            {"بهترین رتبه‌ی فصل", career.bestSeasonRank == 0 ? Json() : Json(career.bestSeasonRank)}};
+            {"بهترین رتبهٔ فصل", career.bestSeasonRank == 0 ? Json() : Json(career.bestSeasonRank)}};
 }
 
 void Careers::Save(Json& state) const {
