@@ -138,6 +138,32 @@ TEST_F(RankingsTest, AHundredPlayersScrollByOnAScreenfulOfRows) {
     EXPECT_LT(Page().mLeaderboardItems->sheet->Children().size(), 16U);
 }
 
+TEST_F(RankingsTest, AroundMeShowsThePlayersWholeRowWhereverItStands) {
+    LaunchToMenu();
+    OpenRankings();
+    Choose(Page().mXp->btn);
+    for (const int count : {4, 9, 15}) {
+        for (const int place : {0, count / 2, count - 1}) {
+            SCOPED_TRACE(QString("place %1 of %2").arg(place).arg(count).toStdString());
+            QStringList rows;
+            for (int index = 0; index < count; ++index) {
+                const int id = index == place ? MyId() : 5000 + index;
+                rows << QString(R"({"id": %1, "display_name": "P%2", "rank": %3, "xp": 100})")
+                            .arg(id)
+                            .arg(index)
+                            .arg(index + 40);
+            }
+            ReplyOnce("/near-me/", '[' + rows.join(',') + ']');
+            Choose(Page().mXp->mNearMeBtn);
+            const Row* mine = MyRow();
+            ASSERT_TRUE(mine);
+            const QRectF shown = Scroller().mapRectFromItem(mine, mine->boundingRect());
+            EXPECT_GE(shown.top(), 0);
+            EXPECT_LE(shown.bottom(), Scroller().height());
+        }
+    }
+}
+
 TEST_F(RankingsTest, ARowOpensItsPlayersCard) {
     LaunchToMenu();
     OpenRankings();

@@ -93,6 +93,9 @@ LeaderboardPage {
                 Node { id: rowSheet; width: Theme.contentWidth }
                 // The season's shorter list ends with a little air.
                 Node { width: 1; height: Theme.gap; active: season.selected }
+                // Room after the last row: "around me" scrolls by the player's share of the rows, and only with this
+                // room does that place show the player's row whole, the last one too, above the toggle.
+                Node { width: 1; height: list.pitch - rows.spacing - 2 * rows.padding }
             }
 
             EmptyState { id: nobody; anchors.centerIn: parent; sprite: "qrc:/art/podium.svg"; key: "MESSAGE_RANKINGS_EMPTY"; active: false }
