@@ -198,15 +198,22 @@ TEST_F(MainMenu, AHandLeavesOnlyItsButtonTappableOnce) {
     Launch();
     AwaitMenu();
     const Node* hand = Hub().inGameTutorial->mFooterTutorialClass->mHand;
+    const Node* roadHand = Hub().inGameTutorial->mHomePageTutorial->mHand;
+    Hub().CheckForShowLeagueTutorial();
+    EXPECT_TRUE(CanSee(roadHand) && SeesKey("MESSAGE_HOME_HINT_ROAD"));
     Hub().ShowLevelUpTutorial();
     EXPECT_EQ(TappableButtons(), std::vector{Menu().mProfile->btn});
     EXPECT_NEAR(hand->WorldPosition().x(), Menu().mProfile->btn->WorldPosition().x(), 1);
+    EXPECT_TRUE(SeesKey("MESSAGE_MENU_HINT_PROFILE"));
+    EXPECT_FALSE(CanSee(roadHand) || SeesKey("MESSAGE_HOME_HINT_ROAD"));
 
     OpenTab(Menu().mProfile);
+    EXPECT_FALSE(SeesKey("MESSAGE_MENU_HINT_PROFILE"));
     Hub().ShowLevelUpTutorial();
     EXPECT_FALSE(CanSee(hand));
     Settle();
     OpenTab(Menu().mHome);
+    EXPECT_TRUE(CanSee(roadHand));
     Tap(Menu().mProfile->btn);
     ExpectOn(1, Menu().mProfile);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "platform/widgets/Text.h"
 
 namespace Tessaron::UI {
 
@@ -12,6 +13,8 @@ class FooterItemClass : public QObject {
 public:
     SCENE_REF(Node, item)
     SCENE_VALUE(QVector3D, handPosition, {})
+    /// What the bubble beside the hand asks the player to do.
+    SCENE_VALUE(QString, sayKey, {})
 };
 
 /// The hand over the footer. The items, the hand and the blocker are siblings, so one item can rise above the blocker.
@@ -24,10 +27,14 @@ public:
     SCENE_REF(Tessaron::UI::FooterItemClass, mFriend)
     SCENE_REF(Node, mHand)
     SCENE_REF(Node, mBlockPage)
+    /// A dimmed screen with a hand alone does not say why only one button is left.
+    SCENE_REF(Node, mBubble)
+    SCENE_REF(Text, mSay)
 
     /// Leaves only this item tappable.
     void PointAt(const FooterItemClass& target) const {
-        for (Node* node : {mBlockPage, target.item, mHand}) {
+        mSay->SetKey(target.sayKey);
+        for (Node* node : {mBlockPage, target.item, mHand, mBubble}) {
             node->SetActive(true);
             node->BringToFront();
         }
@@ -35,8 +42,8 @@ public:
     }
 
     void Dismiss() const {
-        mBlockPage->SetActive(false);
-        mHand->SetActive(false);
+        for (Node* node : {mBlockPage, mHand, mBubble})
+            node->SetActive(false);
     }
 };
 
@@ -65,6 +72,17 @@ public:
     SCENE_REF(Tessaron::UI::HomePageTutorial, mHomePageTutorial)
 
     void FinishShowLeagueTutorial() const { mHomePageTutorial->mHand->SetActive(false); }
+
+    /// The road's hand, if it is out, waits unseen under the dimmed screen: one hand at a time says what to tap.
+    void PointAtFooter(const FooterItemClass& target) const {
+        mHomePageTutorial->mHand->SetGroupAlpha(0);
+        mFooterTutorialClass->PointAt(target);
+    }
+
+    void DismissFooter() const {
+        mFooterTutorialClass->Dismiss();
+        mHomePageTutorial->mHand->SetGroupAlpha(1);
+    }
 };
 
 } // namespace Tessaron::UI

@@ -26,10 +26,9 @@ void UIManager::GameFinishCounter() {
 void UIManager::CheckForShowFriendsTutorial() {
     if (WasShown(FriendsTutorialShown) || gameFinishCounter < MatchesBeforeFriendsHint || !IsEmptyList())
         return;
-    const FooterTutorialClass* footer = inGameTutorial->mFooterTutorialClass;
-    footer->PointAt(*footer->mFriend);
-    HubLinks::Get().OnNextFriendsTap([this, footer] {
-        footer->Dismiss();
+    inGameTutorial->PointAtFooter(*inGameTutorial->mFooterTutorialClass->mFriend);
+    HubLinks::Get().OnNextFriendsTap([this] {
+        inGameTutorial->DismissFooter();
         ShowFriendPageTutorial();
         MarkShown(FriendsTutorialShown);
     });
@@ -49,10 +48,9 @@ void UIManager::CheckForShowLeagueTutorial() {
 void UIManager::ShowLevelUpTutorial() {
     if (WasShown(LevelUpTutorialShown) || !IsEmptyList())
         return;
-    const FooterTutorialClass* footer = inGameTutorial->mFooterTutorialClass;
-    footer->PointAt(*footer->mProfile);
-    HubLinks::Get().OnNextProfileTap([footer] {
-        footer->Dismiss();
+    inGameTutorial->PointAtFooter(*inGameTutorial->mFooterTutorialClass->mProfile);
+    HubLinks::Get().OnNextProfileTap([this] {
+        inGameTutorial->DismissFooter();
         MarkShown(LevelUpTutorialShown);
     });
 }

@@ -10,10 +10,16 @@ FooterHandler {
     readonly property int barHeight: 180
     readonly property alias friendsBadge: badge
     readonly property FooterTutorialClass hint: FooterTutorialClass {
-        mProfile: FooterItemClass { item: profile; handPosition: root.tipOver(store.active ? profile : store) }
-        mFriend: FooterItemClass { item: friends; handPosition: root.tipOver(friends) }
+        mProfile: FooterItemClass {
+            item: profile
+            handPosition: root.tipOver(store.active ? profile : store)
+            sayKey: "MESSAGE_MENU_HINT_PROFILE"
+        }
+        mFriend: FooterItemClass { item: friends; handPosition: root.tipOver(friends); sayKey: "MESSAGE_MENU_HINT_FRIENDS" }
         mHand: hand
         mBlockPage: dimmer
+        mBubble: bubble
+        mSay: bubble.label
     }
 
     function tipOver(button: Item): vector3d {
@@ -62,4 +68,14 @@ FooterHandler {
 
     Scrim { id: dimmer; active: false }
     HandPointer { id: hand; rotation: 180; active: false }
+
+    // Over the hand, which rises from the footer; the text names the button.
+    SpeechBubble {
+        id: bubble
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.barHeight + 190 }
+        width: Theme.contentWidth - 40
+        fontSize: Theme.fontSmall
+        tailX: (label.key === root.hint.mFriend.sayKey ? friends : profile).x + profile.width / 2 - x
+        active: false
+    }
 }

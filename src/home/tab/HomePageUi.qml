@@ -94,6 +94,19 @@ HomePage {
 
         HomePageChallengeViewUi { id: challenge; anchors.fill: parent; buttonSlot: buttonSlot; panelSlot: panelSlot }
         EnergySystemManagerUi { id: energy; anchors.fill: parent; meterSlot: bar.meterSlot; costSlot: costSlot }
-        HandPointer { id: hand; active: false }
+        HandPointer {
+            id: hand
+            active: false
+
+            // Below the hand, which points up at the trophy road.
+            SpeechBubble {
+                x: (hand.width - width) / 2
+                y: hand.height + 110
+                width: 860
+                tailUp: true
+                fontSize: Theme.fontSmall
+                key: "MESSAGE_HOME_HINT_ROAD"
+            }
+        }
     }
 }
