@@ -104,6 +104,24 @@ TEST_F(PlayerCardTest, AfterARemovalTheCardOffersToAddThePlayerAgain) {
     EXPECT_FALSE(Player::CanSee(Card().removeFriendBtn));
 }
 
+TEST_F(PlayerCardTest, AFriendRequestSaysWhetherItWasSent) {
+    LaunchToMenu();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"errorCode": 114, "message": "", "results": ""})", "MESSAGE_FRIENDS_EXISTS_IN_LIST"},
+        {nullptr, "MESSAGE_FRIENDS_REQUEST_SENT"}};
+    for (const auto& [refusal, message] : cases) {
+        SCOPED_TRACE(message);
+        if (refusal)
+            wire.Once("/add-friend-request").Reply(200, refusal);
+        ShowInhabitant();
+        Player::Tap(Card().addFriendBtn);
+        EXPECT_TRUE(AdvanceUntil([&] { return Player::SeesKey(message, Hub().GameMessagePopUp); }));
+        EXPECT_FALSE(Card().IsOpen());
+        Advance(4);
+    }
+    EXPECT_EQ(wire.Count("/add-friend-request"), 2);
+}
+
 TEST_F(PlayerCardTest, BrokenRepliesShowNothingOfThePlayerBefore) {
     LaunchToMenu();
     for (const char* body :

@@ -101,6 +101,7 @@ TEST_F(Energy, EmptyEnergyOpensTheShopWhereAllThreePackagesWork) {
 
     OpenEnergyShop();
     Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS"));
     Advance(2);
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "6");
     EXPECT_EQ(Balance(), 900);
@@ -110,6 +111,7 @@ TEST_F(Energy, EmptyEnergyOpensTheShopWhereAllThreePackagesWork) {
     EXPECT_TRUE(SeesKey("TITLE_UI_ENERGY_IS_FULL"));
     EXPECT_FALSE(CanTap(Packages().buyWithAdsItem->btn));
     Tap(Packages().buyUnlimitedItem->btn);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS"));
     Advance(2);
     EXPECT_TRUE(CanSee(Meter().infinityLogo));
     EXPECT_TRUE(Meter().timeTxt->GetText().startsWith("59:5"));

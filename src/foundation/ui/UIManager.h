@@ -102,6 +102,7 @@ public:
     void ExistInYourFriendList();
     void PreviouslyAdded();
     void AcceptFriendRequest();
+    void FriendRequestSent();
     void RejectFriendRequest();
     void GameLocked();
     void NotApplicable();

@@ -92,6 +92,10 @@ void UIManager::AcceptFriendRequest() {
     Say(Localize("MESSAGE_FRIENDS_ACCEPT_REQUEST"), Green(), Position::Middle, SmallMessageSize);
 }
 
+void UIManager::FriendRequestSent() {
+    Say(Localize("MESSAGE_FRIENDS_REQUEST_SENT"), Green(), Position::Middle, SmallMessageSize);
+}
+
 void UIManager::RejectFriendRequest() {
     Refuse("MESSAGE_FRIENDS_REJECTED_REQUEST");
 }

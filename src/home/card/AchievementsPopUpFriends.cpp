@@ -1,8 +1,6 @@
 #include "foundation/analytics/AnalyticsManager.h"
-#include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "social/friends/FriendActions.h"
-#include "social/friends/FriendsPage.h"
 #include "social/friends/FriendsService.h"
 
 namespace Tessaron::UI {
@@ -20,12 +18,7 @@ void AchievementsPopUp::ShowFriendButtons(bool isFriend) const {
 }
 
 Task<> AchievementsPopUp::AddToFriend() {
-    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
-    try {
-        co_await FriendsService::Instance()->AddFriend(TextOf(PlayerData.id));
-    } catch (...) {
-        FriendsPage::HandleErrors(std::current_exception());
-    }
+    co_await FriendActions::SendRequest(TextOf(PlayerData.id));
     AnalyticsManager::Instance()->SendEvent(
         Analytics::SearchPlayer, {{Analytics::FriendsCount, TextOf(FriendsService::Instance()->MyFriends.size())},
                                   {Analytics::FriendCommonParameter, ToJson(PlayerData).Dump()}});

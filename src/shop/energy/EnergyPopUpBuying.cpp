@@ -86,6 +86,8 @@ Task<> EnergyPopUp::BuyWithCoin(ProductData package, int coinAmount, QString fai
         co_await Settle(package.title, StoreManager::Instance()->CreatePurchaseOrder(order));
         co_await Profile::Instance()->GetUserData();
         Run(DoAnimation());
+        // The bolts alone may fly by unnoticed, and the coins were spent.
+        UIManager::Instance()->PurchaseSuccess();
         EventAfterEarn(false, coinPackageEarn, TextOf(coinAmount));
     } catch (const ConflictException&) {
         HandleConflictException();

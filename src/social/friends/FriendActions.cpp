@@ -45,15 +45,6 @@ Task<> LookUpAndShow(QString userId, QString source, std::function<void(bool)> a
         afterLookup(record.has_value());
 }
 
-Task<> SendRequest(QString userId) {
-    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
-    try {
-        co_await FriendsService::Instance()->AddFriend(userId);
-    } catch (const Error&) {
-        FriendsPage::HandleErrors(std::current_exception());
-    }
-}
-
 Task<> SendRemoval(QString userId, Action onRemoved) {
     const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
     AnalyticsManager::Instance()->SendEvent(Server::Analytics::RemoveFriend,
@@ -70,6 +61,17 @@ Task<> SendRemoval(QString userId, Action onRemoved) {
 }
 
 } // namespace
+
+Task<> SendRequest(QString userId) {
+    const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
+    try {
+        co_await FriendsService::Instance()->AddFriend(userId);
+    } catch (...) {
+        FriendsPage::HandleErrors(std::current_exception());
+        co_return;
+    }
+    UIManager::Instance()->FriendRequestSent();
+}
 
 void ShowCard(const QString& userId, const QString& source, std::function<void(bool)> afterLookup) {
     Lifetime::Scene().Run(LookUpAndShow(userId, source, std::move(afterLookup)));

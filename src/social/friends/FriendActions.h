@@ -9,6 +9,9 @@ namespace Tessaron::UI::FriendActions {
 /// Looks the player up and opens the card. `afterLookup` hears whether there is such a player; a failure is silent.
 void ShowCard(const QString& userId, const QString& source, std::function<void(bool found)> afterLookup = {});
 
+/// Sends a friend request and says how it went: nothing else would show that it was sent.
+Task<> SendRequest(QString userId);
+
 /// These two ask first.
 void Add(const QString& userId, const QString& name);
 void Remove(const QString& userId, const QString& name, Action onRemoved = {});
