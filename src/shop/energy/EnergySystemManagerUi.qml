@@ -37,7 +37,7 @@ EnergySystemManager {
         anchors.fill: parent
         active: false
 
-        ProgressBar { id: bar; x: 34; y: 47; width: 346; height: 76; fill.fillMethod: ImageWidget.FromLeft }
+        ProgressBar { id: bar; x: 34; y: 47; width: 346; height: 76 }
 
         Pill {
             id: unlimited
