@@ -97,10 +97,12 @@ TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
     AwaitPoll();
     wire.Once(Poll).Reply(200, R"({"results": [{"id": 6, "type": 10, "data": null}]})");
     AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 7, "type": 5, "data": ""}]})");
+    AwaitPoll();
     AwaitPoll();
 
     EXPECT_EQ(Rejections(), 1);
-    EXPECT_EQ(Acknowledged(), std::vector{5});
+    EXPECT_EQ(Acknowledged(), (std::vector{5, 7}));
     EXPECT_EQ(Acknowledged("publicEventIds"), std::vector{6});
     EXPECT_EQ(wire.Count("/last-season-stats"), 1);
 }

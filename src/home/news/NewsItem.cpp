@@ -33,7 +33,9 @@ std::optional<NewsItem> NewsItem::Read(const Json& record) {
         if (item.type == NewsEventType::LevelUp)
             return item;
 
-        item.data = record[Keys::data].Unwrapped();
+        // A data column kept as text may come as an empty text where there is nothing to say.
+        const Json data = record[Keys::data];
+        item.data = data.IsText() && data.ToText().trimmed().isEmpty() ? Json() : data.Unwrapped();
         if (item.data.IsNull() && NeedsNoData(item.type))
             item.data = Json::Object();
         if (!item.data.IsObject())
