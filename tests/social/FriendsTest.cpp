@@ -100,6 +100,8 @@ TEST_F(FriendsTest, AnErrorReplyWithoutItsOwnTextShowsTheGeneralOne) {
     const std::tuple<int, QString, QString> cases[] = {
         {500, "", "ERROR_COMMON_GENERAL"},
         {400, R"({"title": "Bad", "status": 400, "type": "VALIDATION_ERROR"})", "ERROR_COMMON_GENERAL"},
+        {400, R"({"type": "VALIDATION_ERROR", "localMessageKey": null})", "ERROR_COMMON_GENERAL"},
+        {403, R"({"type": "ILLEGAL_ARGUMENT", "localMessageKey": "A_KEY_OF_A_LATER_VERSION"})", "ERROR_COMMON_GENERAL"},
         {409, R"({"type": "ILLEGAL_ARGUMENT", "localMessageKey": "MESSAGE_FRIENDS_LIST_IS_FULL"})",
          "MESSAGE_FRIENDS_LIST_IS_FULL"}};
     for (const auto& [status, body, message] : cases) {

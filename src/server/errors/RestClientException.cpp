@@ -14,7 +14,9 @@ QString RestClientException::Message() const {
 }
 
 QString RestClientException::ShownText() const {
-    return _problem && _problem->localMessageKey ? Message() : Localize("ERROR_COMMON_GENERAL");
+    // A key that this version has no text for says nothing either.
+    const QString text = _problem && _problem->localMessageKey ? Message() : QString();
+    return text.isEmpty() ? Localize("ERROR_COMMON_GENERAL") : text;
 }
 
 OptionalProblem ExtractProblem(const QString& replyText) {

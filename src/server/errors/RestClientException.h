@@ -18,7 +18,7 @@ public:
 
     /// The localised text that the problem names; without one a type name, which is only fit for the log.
     QString Message() const override;
-    /// The general error text where the problem names no text.
+    /// The general error text where the problem names no text, or one that is unknown here.
     QString ShownText() const override;
 
     /// The service has not judged the request: it asks for it again later, or the sign-in before it was refused.
