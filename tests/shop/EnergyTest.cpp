@@ -167,6 +167,31 @@ TEST_F(Energy, AGrantedVideoShowsAsGrantedWhenTheEnergyCannotBeReadRightAfter) {
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
 }
 
+TEST_F(Energy, ACoinOrderWithoutAnAnswerIsAskedForAgainBeforeAnythingIsSaid) {
+    LaunchWith(0);
+    OpenEnergyShop();
+    wire.Once("/purchase-orders").DropAnswer();
+    Tap(Packages().buyWithCoinItem->btn);
+    Advance(2);
+    EXPECT_FALSE(SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_Coin").size(), 1u);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
+    EXPECT_EQ(Balance(), 900);
+
+    OpenEnergyShop();
+    wire.Times(2, "/purchase-orders").DropAnswer();
+    Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_EQ(Balance(), 800) << "the balance is read again before the message";
+    Advance(2);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
+
+    Tap(Packages().buyWithCoinItem->btn);
+    Advance(2);
+    EXPECT_EQ(Balance(), 800) << "the retry carries the same reference";
+    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_Coin").size(), 2u);
+}
+
 TEST_F(Energy, ALostAnswerDoesNotEndVideoRewardsForGood) {
     LaunchWith(0);
     wire.Once("/reward").DropAnswer();

@@ -22,11 +22,7 @@ int GetPrice(const Cosmetic& item, CurrencyType currency) {
 }
 
 Task<> ReloadBalance() {
-    try {
-        co_await Profile::Instance()->GetUserData([] { Tessaron::UI::MainMenuPage::Instance()->UpdateProfilePage(); });
-    } catch (const std::exception& error) {
-        Log::Error("Failed to reload the player after a purchase: {Error}", error);
-    }
+    return Checkout::ReloadBalance([] { Tessaron::UI::MainMenuPage::Instance()->UpdateProfilePage(); });
 }
 
 /// After an order whose answer never came: the store may have booked it, so what the player owns and has is read

@@ -14,6 +14,7 @@
 #include "server/errors/RestClientException.h"
 #include "shop/ads/AdiveryAdsManager.h"
 #include "shop/energy/EnergySystemManager.h"
+#include "shop/payment/Checkout.h"
 #include "shop/store/StoreManager.h"
 
 namespace Tessaron::UI {
@@ -23,6 +24,7 @@ using Server::Analytics;
 using Server::StoreManager;
 using Service::Asset::AssetService;
 using ServiceApi::Exceptions::ConflictException;
+using ServiceApi::Exceptions::NoAnswerException;
 
 namespace {
 
@@ -56,6 +58,20 @@ Task<> Settle(QString key, Task<Reply> order) {
     co_await AssetService::Instance()->GetUserEnergy(UserId());
 }
 
+/// A coin order whose answer never came is asked for once more under its reference, which the store answers as a
+/// duplicate when it had booked it.
+Task<> SettleCoinOrder(QString key, InAppPurchase::Models::PurchaseRequestData order) {
+    bool unanswered = false;
+    try {
+        co_await Settle(key, StoreManager::Instance()->CreatePurchaseOrder(order));
+    } catch (const NoAnswerException& error) {
+        Log::Warning("No answer to an energy order, asking again: {Error}", error);
+        unanswered = true;
+    }
+    if (unanswered)
+        co_await Settle(key, StoreManager::Instance()->CreatePurchaseOrder(order));
+}
+
 void HandleConflictException() {
     UIManager::Instance()->NotApplicable();
 }
@@ -77,13 +93,16 @@ Task<> EnergyPopUp::BuyUnlimitedEnergyWithCoin(int coinAmount) {
 
 Task<> EnergyPopUp::BuyWithCoin(ProductData package, int coinAmount, QString failureLog) {
     const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
+    bool ordered = false;
+    bool unanswered = false;
     try {
         const InAppPurchase::Models::PurchaseRequestData order{.referenceNumber = PendingReference(package.title),
                                                                .currency = NameOf(Server::Model::CurrencyType::COIN),
                                                                .price = coinAmount,
                                                                .productId = package.id,
                                                                .userId = UserId()};
-        co_await Settle(package.title, StoreManager::Instance()->CreatePurchaseOrder(order));
+        co_await SettleCoinOrder(package.title, order);
+        ordered = true;
         co_await Profile::Instance()->GetUserData();
         Run(DoAnimation());
         // The bolts alone may fly by unnoticed, and the coins were spent.
@@ -91,9 +110,18 @@ Task<> EnergyPopUp::BuyWithCoin(ProductData package, int coinAmount, QString fai
         EventAfterEarn(false, coinPackageEarn, TextOf(coinAmount));
     } catch (const ConflictException&) {
         HandleConflictException();
+    } catch (const NoAnswerException& error) {
+        Log::Warning(failureLog + MessageOf(error));
+        unanswered = !ordered;
     } catch (const std::exception& error) {
         Log::Warning(failureLog + MessageOf(error));
     }
+    if (!unanswered)
+        co_return;
+    // The store may still have booked it: the player sees what it holds now, and a retry carries the same reference.
+    co_await AssetService::Instance()->GetUserEnergy(UserId());
+    co_await InAppPurchase::Checkout::ReloadBalance();
+    UIManager::Instance()->ShopNetworkError();
 }
 
 void EnergyPopUp::ShowAds() {

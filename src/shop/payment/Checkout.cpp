@@ -1,8 +1,10 @@
 #include "shop/payment/Checkout.h"
 
+#include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/loading/GameSceneManager.h"
+#include "foundation/log/Log.h"
 #include "platform/core/Checked.h"
 #include "shop/payment/InAppPurchaseService.h"
 
@@ -45,6 +47,14 @@ void PayWithMoney(Scope* buyer, const ProductData& product, Action onPaid) {
         onPaid();
     });
     service->Purchase(OrderFor(product, CurrencyType::IRR));
+}
+
+Task<> ReloadBalance(Action afterwards) {
+    try {
+        co_await Profile::Instance()->GetUserData(std::move(afterwards));
+    } catch (const std::exception& error) {
+        Log::Warning("Cannot read the balance after a purchase: {Error}", error);
+    }
 }
 
 } // namespace InAppPurchase::Checkout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Scope.h"
+#include "platform/core/Task.h"
 #include "shop/store/OrderRecords.h"
 #include "shop/store/ProductData.h"
 
@@ -19,5 +20,7 @@ Models::PurchaseRequestData OrderFor(const ProductData& product, CurrencyType cu
 void PrepareForPayment(const ProductData& product);
 /// Runs the action when the store has confirmed this product. A buyer waits only for its latest purchase.
 void PayWithMoney(Scope* buyer, const ProductData& product, Action onPaid);
+/// Reads the player's coins again after a purchase. A failure is only logged: the purchase stands either way.
+Task<> ReloadBalance(Action afterwards = {});
 
 } // namespace InAppPurchase::Checkout

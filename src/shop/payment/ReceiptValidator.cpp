@@ -1,9 +1,9 @@
 #include "shop/payment/ReceiptValidator.h"
 
-#include "accounts/profile/Profile.h"
 #include "accounts/profile/ProfileService.h"
 #include "foundation/ui/UIManager.h"
 #include "server/errors/RestClientException.h"
+#include "shop/payment/Checkout.h"
 #include "shop/payment/PaidOrders.h"
 #include "shop/store/StoreManager.h"
 
@@ -69,14 +69,6 @@ void TellPlayer(const std::exception_ptr& failure) {
     }
 }
 
-Task<> ReloadBalance() {
-    try {
-        co_await Profile::Instance()->GetUserData();
-    } catch (const std::exception& error) {
-        Log::Warning("Cannot read the balance after a purchase: {Error}", error);
-    }
-}
-
 /// Brings goods on screen that no buyer is waiting for. After a failure the next load does.
 Task<> ShowGoods(int productId) {
     try {
@@ -116,7 +108,7 @@ Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
     }
     // Still unknown: at least the balance is shown as the store has it.
     if (IsUnanswered(answer.error))
-        co_await ReloadBalance();
+        co_await Checkout::ReloadBalance();
     TellPlayer(answer.error);
     ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
     // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.
