@@ -151,7 +151,7 @@ TEST_F(Energy, TheVideoRowRestsAfterItsAllowanceAndComesBack) {
     EXPECT_TRUE(CanTap(Packages().buyWithAdsItem->btn));
 }
 
-TEST_F(Energy, AGrantedVideoShowsAsGrantedWhenTheEnergyCannotBeReadRightAfter) {
+TEST_F(Energy, AGrantedOrderShowsAsGrantedWhenTheEnergyCannotBeReadRightAfter) {
     LaunchWith(0);
     OpenEnergyShop();
     Tap(Packages().buyWithAdsItem->btn);
@@ -165,6 +165,14 @@ TEST_F(Energy, AGrantedVideoShowsAsGrantedWhenTheEnergyCannotBeReadRightAfter) {
 
     Advance(6);
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
+
+    OpenEnergyShop();
+    wire.Once(EnergyRoute).Reply(503);
+    Tap(Packages().buyWithCoinItem->btn);
+    Advance(2);
+    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_Coin").size(), 1u);
+    Advance(6);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "6");
 }
 
 TEST_F(Energy, ACoinOrderWithoutAnAnswerIsAskedForAgainBeforeAnythingIsSaid) {

@@ -44,7 +44,8 @@ QString PendingReference(const QString& key) {
     return Preferences::Get().GetString(key);
 }
 
-/// Awaits an order that carries the key's reference, frees the key and reads the new energy.
+/// Awaits an order that carries the key's reference, frees the key and reads the new energy. The order stands when
+/// the energy cannot be read just now, and the meter catches up later.
 template <class Reply>
 Task<> Settle(QString key, Task<Reply> order) {
     try {
@@ -55,7 +56,8 @@ Task<> Settle(QString key, Task<Reply> order) {
             throw;
     }
     Preferences::Get().DeleteKey(key);
-    co_await AssetService::Instance()->GetUserEnergy(UserId());
+    if (!co_await AssetService::Instance()->GetUserEnergy(UserId()))
+        MainMenuPage::Instance()->energySystemManager->CatchUp();
 }
 
 /// A coin order whose answer never came is asked for once more under its reference, which the store answers as a
@@ -138,8 +140,6 @@ Task<> EnergyPopUp::VideoReward() {
         // The reward is granted whether or not the energy can be read just now.
         if (AssetService::Instance()->UserEnergy)
             InitAdsItem();
-        else
-            MainMenuPage::Instance()->energySystemManager->CatchUp();
         EventAfterEarn(true, TextOf(AssetService::Instance()->EnergyConfig->adsAmount), "Ad");
         Run(DoAnimation());
     } catch (const ConflictException&) {
