@@ -73,12 +73,18 @@ TEST_F(LeagueRefrencesTest, TheLastRoadStaysWhileAReloadIsUnderWayAndWhenItFails
     const auto loaded = measures();
     ASSERT_EQ(std::get<0>(loaded), 1);
 
-    wire.Always("/prize-list").Reply(500);
-    auto reload = road.Reload();
-    EXPECT_EQ(measures(), loaded);
-    EXPECT_FALSE(Await(std::move(reload)));
-    EXPECT_EQ(measures(), loaded);
-    EXPECT_EQ(road.Leagues.size(), 3U);
+    // No answer at all, and an answer in which the server says it failed.
+    const std::pair<int, QString> failures[] = {{500, ""}, {200, R"({"errorCode": 5, "results": null})"}};
+    for (const auto& [status, body] : failures) {
+        SCOPED_TRACE(status);
+        wire.Always("/prize-list").Reply(status, body);
+        auto reload = road.Reload();
+        EXPECT_EQ(measures(), loaded);
+        EXPECT_FALSE(Await(std::move(reload)));
+        EXPECT_EQ(measures(), loaded);
+        EXPECT_EQ(road.Leagues.size(), 3U);
+        EXPECT_EQ(road.LeagueData.size(), 3U);
+    }
 }
 
 TEST_F(LeagueRefrencesTest, PlacesFriendsBetweenThePrizes) {

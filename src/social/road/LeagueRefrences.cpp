@@ -42,6 +42,11 @@ Task<bool> LeagueRefrences::Reload() {
     const auto reply = co_await ReplyTo(&ServerManager::CommandGetLeaguePrize);
     if (!reply)
         co_return false;
+    // A reply that says the server failed carries no road, though the queue counts it as an answer.
+    if (const int code = ErrorCodeOf(*reply); code != 0) {
+        Log::Warning("The trophy road did not load: error {Code}", code);
+        co_return false;
+    }
 
     ReadPrizes((*reply)[DefaultKeys::results]);
     MeasureRoad();

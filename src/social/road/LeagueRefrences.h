@@ -14,9 +14,9 @@ public:
     /// The object that DataBase::LeagueRefrences points at.
     static LeagueRefrences* Instance();
 
-    /// The last road that came stays until the reply brings another. The action does not run when none comes.
+    /// The last road that came stays until a reply brings another. The action does not run when none comes.
     void LoadFromServer(Action action = {});
-    /// The same to await; gives whether a reply came.
+    /// The same to await; gives whether a road came.
     Task<bool> Reload();
     /// Follows the player's cups. A current step that is set stays.
     void CalculateSteps();
