@@ -30,7 +30,6 @@ QString NameOf(HttpResult result) {
 }
 
 HttpResponse HttpResponse::Reply(int status, QByteArray body) {
-    constexpr int FirstErrorStatus = 400;
     if (status < FirstErrorStatus)
         return {.result = HttpResult::Success, .status = status, .body = std::move(body)};
     return {.result = HttpResult::ProtocolError,

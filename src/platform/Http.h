@@ -38,6 +38,8 @@ enum class HttpResult {
 QString NameOf(HttpResult result);
 
 struct HttpResponse {
+    static constexpr int FirstErrorStatus = 400;
+
     HttpResult result = HttpResult::ConnectionError;
     /// 0 when no reply arrived.
     int status = 0;

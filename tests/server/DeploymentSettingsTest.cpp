@@ -26,6 +26,7 @@ TEST_F(Settings, NameWhatIsMissingOrMalformed) {
         // Each of these is given the token or the player's id.
         {"urls.store", "http://store.test"},
         {"urls.asset", "http://127.0.0.2.test"},
+        {"urls.asset", "http://localhost@asset.test"},
         {"urls.challenge", "http://[::2]"},
         {"urls.webview", "http://pages.test/"},
         {"urls.goftinoAddress", "http://chat.test"},

@@ -62,9 +62,15 @@ TEST_F(RealHttp, WithoutAWholeReplyThereIsNoStatus) {
         socket.write(LoopbackServer::Reply(200, "whole reply").chopped(3));
         socket.close();
     };
+    // Qt inflates a compressed body by itself; past its bound it gives up with a status of 200.
+    LoopbackServer bomb;
+    bomb.onRequest = [](auto&, QTcpSocket& socket) {
+        const QByteArray zlib = qCompress(QByteArray(2 * Http::ReplyLimit, '\0'), 1).sliced(4);
+        socket.write(LoopbackServer::Reply(200, zlib, "Content-Encoding: deflate\r\n"));
+    };
     const QString nobodyListens = LoopbackServer().Url("/?code=1234");
 
-    for (const QString& url : {cutShort.Url(), nobodyListens, QString("file:///etc/hostname"), QString()}) {
+    for (const QString& url : {cutShort.Url(), bomb.Url(), nobodyListens, QString("file:///etc/hostname"), QString()}) {
         const HttpResponse response = Send({.url = url});
         EXPECT_EQ(response.result, HttpResult::ConnectionError) << url;
         EXPECT_EQ(response.status, 0);

@@ -119,10 +119,12 @@ HttpResponse HttpTransfer::Response() {
     TakeArrived();
     if (_wasTooLong)
         return HttpResponse::NoReply(QString("The reply is longer than %1 bytes").arg(Http::ReplyLimit));
-    // The codes above the proxy's only restate an error status.
-    const bool lineFailed =
-        _reply->error() != QNetworkReply::NoError && _reply->error() <= QNetworkReply::UnknownProxyError;
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // The codes above the proxy's restate an error status, but under 400 they say that the body did not arrive whole:
+    // a body that would not decompress, or that decompresses past Qt's own bound.
+    const bool lineFailed =
+        _reply->error() != QNetworkReply::NoError &&
+        (_reply->error() <= QNetworkReply::UnknownProxyError || status < HttpResponse::FirstErrorStatus);
     if (lineFailed || status == 0)
         return HttpResponse::NoReply(_reply->errorString().remove(_reply->url().toString()));
     return HttpResponse::Reply(status, std::exchange(_received, {}));
