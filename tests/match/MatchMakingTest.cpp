@@ -72,7 +72,11 @@ TEST_F(MatchMaking, GivesUpWhenTheRivalCannotBeLookedUp) {
 
 TEST_F(MatchMaking, PlaysOnABoardThatNamesOnlyItsPlayers) {
     LaunchToMenu();
-    wire.Always("/fetch_board").Edit(KeepOnlyPlayerIds);
+    // An empty key is one left out too; the key of the game's start stands.
+    wire.Always("/fetch_board").Edit([](Json& board) {
+        KeepOnlyPlayerIds(board);
+        board.Set("encryption_key", "");
+    });
     StartMatch();
     EXPECT_EQ(Game().CurrentGameRunDto.id, ServerMatch().id);
     ASSERT_TRUE(AwaitMyTurn());

@@ -34,7 +34,10 @@ GameRunDto GameRunDto::UpdatedBy(const Json& fresh) const {
         }
         updated.Set("players", Json::Array(std::move(players)));
     }
-    return FromJson<GameRunDto>(updated);
+    // An empty key is one left out, as much as a null one.
+    auto run = FromJson<GameRunDto>(updated);
+    run.KeepKeyOf(*this);
+    return run;
 }
 
 void GameRunDto::KeepKeyOf(const GameRunDto& held) {
