@@ -185,17 +185,37 @@ TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
     EXPECT_FALSE(Hub().FriendlyMatchMakingPopUp.IsShowing());
     EXPECT_EQ(wire.Count("/request/cancel"), 1);
 
-    for (const char* board : {R"({"id":5,"players":[]})", R"({"errorCode":103})"}) {
+    // The last never names the key, which the host can learn from the board alone.
+    for (const char* board : {R"({"id":5,"players":[]})", R"({"errorCode":103})",
+                              R"({"players":[{"userId":1},{"userId":2}],"encryption_key":null})"}) {
         SCOPED_TRACE(board);
         Invite();
         Advance(1);
-        wire.Once("/fetch_board").Reply(200, board);
+        wire.Always("/fetch_board").Reply(200, board);
         other.AcceptInvitation(MyId());
-        AwaitThat("the refusal", [] { return SeesKey("ERROR_COMMON_NOT_APPLICABLE"); });
+        AwaitThat(
+            "the refusal", [] { return SeesKey("ERROR_COMMON_NOT_APPLICABLE"); }, 15);
         Advance(1);
         EXPECT_TRUE(CanTap(Page().mMyFriends->btn));
         Advance(2);
+        wire.ClearRules();
     }
+    EXPECT_EQ(wire.Count("/request/cancel"), 4);
+}
+
+TEST_F(FriendsTest, TheHostAsksForTheBoardAgainUntilItNamesTheKey) {
+    auto guest = Befriend();
+    // The newest rule counts first: a board that leaves the key out, then one whose key is empty.
+    wire.Once("/fetch_board").Edit([](Json& board) { board.Set("encryption_key", ""); });
+    wire.Once("/fetch_board").Edit(KeepOnlyPlayerIds);
+    Invite();
+    Advance(1);
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    EXPECT_GE(wire.Count("/fetch_board"), 3);
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
 }
 
 TEST_F(FriendsTest, AnAcceptedInvitationPlaysOnABoardThatNamesOnlyItsPlayers) {

@@ -28,6 +28,8 @@ constexpr double WaitSeconds = 85;
 constexpr double GrowSeconds = 0.5;
 constexpr double DividerFoldSeconds = 0.2;
 constexpr double PresentationSeconds = 1;
+constexpr int KeyAttempts = 10;
+constexpr double KeyRetrySeconds = 1;
 
 void Fill(MatchMakingCard& card, const QString& name, int xp, int cups, const QString& avatarName) {
     card.SetInfo(name, TextOf(ProfileService::Instance()->GetUserLevel(xp)), TextOf(cups),
@@ -130,25 +132,39 @@ void FriendlyMatchMakingPopUp::FetchBoard(int gameId) {
         _meeting = Run(LogFailure(MeetRival(gameId)));
 }
 
-Task<> FriendlyMatchMakingPopUp::MeetRival(int gameId) {
-    const auto reply = co_await Server::ReplyTo(&ServerManager::CommandFetchBoard, gameId, false);
-    if (!reply)
-        co_return;
-    const auto run = RunOfTwoPlayersIn(*reply);
-    if (!run) {
-        UIManager::Instance()->NotApplicable();
-        CancelMatch();
-        co_return;
+Task<std::optional<GameCore::GameRunDto>> FriendlyMatchMakingPopUp::ReadBoard(int gameId) {
+    for (int attempt = 1;; ++attempt) {
+        const auto reply = co_await Server::ReplyTo(&ServerManager::CommandFetchBoard, gameId, false);
+        if (!reply)
+            co_return std::nullopt;
+        auto run = RunOfTwoPlayersIn(*reply);
+        if (!run)
+            break;
+        // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
+        if (const GameCore::GameRunDto& held = GameManager::Instance()->CurrentGameRunDto; held.id == gameId)
+            run = held.UpdatedBy(*reply);
+        if (!run->encryption_key.isEmpty())
+            co_return run;
+        // The host learns the key from the board alone, and a board need not name it every time.
+        if (attempt == KeyAttempts)
+            break;
+        co_await RealDelay(KeyRetrySeconds);
     }
+    UIManager::Instance()->NotApplicable();
+    CancelMatch();
+    co_return std::nullopt;
+}
+
+Task<> FriendlyMatchMakingPopUp::MeetRival(int gameId) {
+    const auto run = co_await ReadBoard(gameId);
+    if (!run)
+        co_return;
 
     SetAccepted(true);
     UIManager::Instance()->mainMenuPage->Hide();
     ParticleManager::Instance()->MatchFounded();
     Tweener.Kill();
-    // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
-    auto* game = GameManager::Instance();
-    const GameCore::GameRunDto& held = game->CurrentGameRunDto;
-    game->SetGameData(held.id == gameId ? held.UpdatedBy(*reply) : *run, GameType::Friendly);
+    GameManager::Instance()->SetGameData(*run, GameType::Friendly);
     const bool listedFirst = run->players[0].userId == ProfileService::Instance()->UserId();
     co_await PresentRival(gameId, run->players[listedFirst ? 1 : 0].userId);
 

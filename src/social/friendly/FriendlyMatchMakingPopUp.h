@@ -2,6 +2,7 @@
 
 #include "foundation/ui/PageManager.h"
 #include "match/matchmaking/MatchMakingCard.h"
+#include "match/records/GameRunDto.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tessaron::Server {
@@ -41,6 +42,8 @@ private:
     void OnCreated() override;
     void OnShown();
     Task<> MeetRival(int gameId);
+    /// The match's run with its key, asking again while the board leaves the key out; none when the wait is over.
+    Task<std::optional<GameCore::GameRunDto>> ReadBoard(int gameId);
     Task<> PresentRival(int gameId, int userId);
     void Leave();
 

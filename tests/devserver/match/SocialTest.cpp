@@ -75,7 +75,7 @@ TEST_F(SocialTest, AnInhabitantAcceptsARequestAndAnInvitation) {
     EXPECT_EQ(ToFriend(ava, "/run/friendly/request", inhabitant)["errorCode"], 0);
     Advance(5 * Second);
     const Json run = FetchBoard(ava, EventOf(ava, EventType::FriendlyMatchConfirmation)["data"]["gameId"]);
-    EXPECT_EQ(run["friendly"], true);
+    EXPECT_EQ(Backstage().MatchOf(ava).kind, MatchKind::Friendly);
     EXPECT_EQ(run["players"][1]["userId"], inhabitant);
 }
 

@@ -70,8 +70,8 @@ private:
     Rewards Book(const Match& match, Side side);
 
     Match* OwnMatch(const Call& call);
-    /// Now and then only what a fetched board must name, as a real server may send it; unless it must be whole.
-    Json Board(Json run, bool withHistory, bool whole);
+    /// Now and then only what a fetched board must name, as a real server may send it.
+    Json Board(Json run, bool withHistory);
     Response StartGame(const Call& call);
     Response FetchBoard(const Call& call);
     Response ReportTimeOut(const Call& call);

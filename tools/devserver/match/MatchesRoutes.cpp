@@ -44,8 +44,8 @@ Response Matches::StartGame(const Call& call) {
     return match ? Envelope(RunJson(*match, _world)) : Reply(ErrorCode::GameLocked);
 }
 
-Json Matches::Board(Json run, bool withHistory, bool whole) {
-    if (whole || std::bernoulli_distribution()(_shapes))
+Json Matches::Board(Json run, bool withHistory) {
+    if (std::bernoulli_distribution()(_shapes))
         return run;
     // The players by id, and what the word history shows of them.
     Json players = Json::array();
@@ -63,17 +63,12 @@ Json Matches::Board(Json run, bool withHistory, bool whole) {
 
 Response Matches::FetchBoard(const Call& call) {
     const bool withHistory = FlagText(call, "includeHistory");
-    const int userId = call.Player().id;
-    if (const Match* match = OwnMatch(call)) {
-        // The host of a friendly match learns the key from this board alone.
-        const Run& run = match->State();
-        const bool isHost = run.kind == MatchKind::Friendly && run.seats.front().userId == userId;
-        return JsonReply(Board(RunJson(*match, _world, withHistory), withHistory, isHost));
-    }
+    if (const Match* match = OwnMatch(call))
+        return JsonReply(Board(RunJson(*match, _world, withHistory), withHistory));
     const PlayedMatch* played = _archive.Find(call.PathInt());
-    if (!played || !played->Involves(userId))
+    if (!played || !played->Involves(call.Player().id))
         return Reply(ErrorCode::NotApplicable);
-    return JsonReply(Board(Parse(played->run.toUtf8()), withHistory, false));
+    return JsonReply(Board(Parse(played->run.toUtf8()), withHistory));
 }
 
 Response Matches::ReportTimeOut(const Call& call) {
