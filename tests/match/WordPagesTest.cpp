@@ -105,6 +105,9 @@ TEST_F(WordPages, TheHistoryCanBeClosedWhateverBecomesOfItsRequest) {
          [this] {
              wire.Always("/fetch_board").Reply(503);
              Player::Tap(Hud().timerClass->mHistoryBtn);
+             EXPECT_TRUE(AdvanceUntil([] { return Player::SeesKey("TITLE_COMMON_RETRY"); }, 10));
+             // The page's own give-up takes the overlay down, before the dialog's retry would.
+             EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
              Player::TapKey("TITLE_COMMON_RETRY");
              wire.ClearRules();
          }},
