@@ -124,12 +124,14 @@ void GameManager::GiveUp() {
     if (!IsLive())
         return;
     Hud()->TurnOnOffBlockPage(true);
+    // Owed until the server ends the match: a line that died unnoticed loses the exit, and a reopened one sends it
+    // again.
+    _exitOwed = true;
     if (Server::Socket::ServerComunnicator::Instance()->IsOpen()) {
         SendToWebSocket(StompFrame::FAST_EXIT, Move());
         return;
     }
     // The player must not be held here, but the result is the server's to give: the match goes on out of sight.
-    _exitOwed = true;
     Hud()->Hide();
     UI::UIManager::Instance()->mainMenuPage->ShowHomePage();
 }

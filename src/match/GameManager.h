@@ -187,7 +187,7 @@ private:
     Server::Socket::ReconnectCheck _reconnectCheck;
     std::deque<Outgoing> _outbox;
     bool _catchingUp = false;
-    /// The player gave up while the line was down and has left the match screen.
+    /// The player gave up and the server has not yet ended the match; with the line down the player has left.
     bool _exitOwed = false;
     /// The purchase counts that CurrentCoin reflects.
     GameCore::PlayerData _paidFor;

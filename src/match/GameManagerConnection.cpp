@@ -78,7 +78,7 @@ void GameManager::OnSocketOpened() {
         _catchingUp = true;
         ForceRefresh();
     }
-    if (_exitOwed)
+    if (_exitOwed && !CurrentGameRunDto.IsFinished())
         SendToWebSocket(StompFrame::FAST_EXIT, Move());
 }
 

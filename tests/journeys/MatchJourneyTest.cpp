@@ -456,4 +456,21 @@ TEST_F(MatchJourney, GivingUpOfflineLeavesAtOnceAndTheServerHearsOfItOnceTheLine
     }
 }
 
+TEST_F(MatchJourney, AGiveUpLostOnALineThatDiedUnnoticedIsSentAgainOnceTheLineIsBack) {
+    LaunchToMenu();
+    StartMatchAs(Side::Red);
+    // The line has died, but nothing has told the app yet: what it sends now is lost.
+    const auto line = platform.webSockets.lines.back();
+    ASSERT_TRUE(line->IsOpen());
+    line->onReceived = [](const QString&) {};
+    Player::Tap(Hud().giveUpBtn);
+    Player::TapKey("TITLE_GAME_GIVE_UP");
+    Advance(2);
+    line->Drop();
+    AwaitResult();
+    EXPECT_EQ(ServerMatch().finishType, DevServer::FinishType::GaveUp);
+    EXPECT_FALSE(ServerMatch().Own().won);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_LOSE"));
+}
+
 } // namespace
