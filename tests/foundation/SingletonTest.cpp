@@ -76,6 +76,25 @@ TEST_F(SingletonTest, EachKindLivesAsLongAsItPromises) {
     EXPECT_FALSE(Manager::Instance()->fromTemplate);
 }
 
+TEST_F(SingletonTest, RemakingAnInstanceAddsNothingToTheEndOfTheApp) {
+    for (int run = 0; run < 2; ++run) {
+        Wallet::Instance();
+        Manager::Instance();
+        const std::size_t pending = Lifetime::Process().Pending();
+        for (int i = 0; i < 3; ++i) {
+            Wallet::Reset();
+            Wallet::Instance()->coins = 1;
+            Manager::CreateInstance(Manager::Make, true);
+        }
+        EXPECT_EQ(Lifetime::Process().Pending(), pending);
+
+        // Each run of the app still ends the instances it made.
+        EndLifetimes();
+        EXPECT_EQ(Wallet::Instance()->coins, 0);
+        EXPECT_FALSE(Manager::Instance()->fromTemplate);
+    }
+}
+
 TEST_F(SingletonTest, SceneInstanceIsTheNewestOneAlive) {
     EXPECT_EQ(Hub::Instance(), nullptr);
     {

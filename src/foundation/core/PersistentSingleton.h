@@ -24,8 +24,7 @@ public:
         Stop();
         instance.reset();
         instance = make ? make() : std::make_unique<T>();
-        Lifetime::Process().BeforeEnd(Stop);
-        Lifetime::Process().AtEnd([] { instance.reset(); });
+        Lifetime::Process().Release(instance, released);
         if (make)
             instance->Initialize();
     }
@@ -42,4 +41,5 @@ private:
     }
 
     static inline std::unique_ptr<PersistentSingleton> instance;
+    static inline bool released = false;
 };

@@ -33,8 +33,7 @@ private:
     static void Create() {
         Log::Information("Create instance of {Type}", ShortTypeName(typeid(T)));
         instance = std::make_unique<T>();
-        Lifetime::Process().BeforeEnd(Stop);
-        Lifetime::Process().AtEnd([] { instance.reset(); });
+        Lifetime::Process().Release(instance, released);
     }
 
     static void Stop() {
@@ -43,4 +42,5 @@ private:
     }
 
     static inline std::unique_ptr<Singleton> instance;
+    static inline bool released = false;
 };

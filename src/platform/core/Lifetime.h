@@ -2,6 +2,8 @@
 
 #include "platform/core/Scope.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 /// The span of the active scene or of the running app: a scope that also owns objects.
@@ -15,6 +17,25 @@ public:
     void BeforeEnd(Action stop) { _stops.push_back(std::move(stop)); }
     /// The second step, newest first: destroy objects here.
     void AtEnd(Action destroy) { _destroyers.push_back(std::move(destroy)); }
+
+    /// Ends the scope in `slot` and empties it when this lifetime ends. The slot may be refilled any number of times in
+    /// between: the two steps are added once, with `watched` remembering that they are.
+    template <class T>
+    void Release(std::unique_ptr<T>& slot, bool& watched) {
+        if (std::exchange(watched, true))
+            return;
+        BeforeEnd([&slot] {
+            if (slot)
+                slot->EndScope();
+        });
+        AtEnd([&slot, &watched] {
+            watched = false;
+            slot.reset();
+        });
+    }
+
+    /// Steps still to run when this lifetime ends.
+    std::size_t Pending() const { return _stops.size() + _destroyers.size(); }
 
     void Stop();
     /// Stops and destroys everything; the next scene or run starts afresh.
