@@ -14,6 +14,7 @@ SceneBase {
 
     UIManager {
         uiSetting: UISettingsUi {}
+        pageLayer: pages
         inGameTutorial: mainMenu.hints
         mainMenuPage: mainMenu
 
@@ -21,51 +22,51 @@ SceneBase {
         gameMessagePopUp: GameMessagePopUpUi { parent: pages }
         mLoadingPopUp: LoadingPopUpUi { parent: pages }
 
-        warningPopUp: WarningPopUpUi { parent: pages }
-        renamePopUp: RenamePopUpUi { parent: pages }
-        phoneNumberPopUp: PhoneNumberPopUpUi { parent: pages }
-        codePopUp: CodePopUpUi { parent: pages }
-        createOrRestoreUserPopUp: CreateOrRestoreUserPopUpUi { parent: pages }
+        warningPopUp: Component { WarningPopUpUi {} }
+        renamePopUp: Component { RenamePopUpUi {} }
+        phoneNumberPopUp: Component { PhoneNumberPopUpUi {} }
+        codePopUp: Component { CodePopUpUi {} }
+        createOrRestoreUserPopUp: Component { CreateOrRestoreUserPopUpUi {} }
 
         splashPage: SplashPageUi { parent: pages }
         mSettingPopUp: SettingPopUpUi { id: settings; parent: pages }
         mInfoPopUp: HintPopUpUi { id: info; parent: pages }
-        avatarsPopUp: AvatarsPopUpUi { parent: pages }
-        gameRulesPopUp: GameRulesPopUpUi { parent: pages }
-        vpnPopUp: VPNPopUpUi { parent: pages }
-        networkConnectionPopUp: NetworkConnectionPopUpUi { parent: pages }
-        achievmentsPopUp: AchievementsPopUpUi { parent: pages }
-        achievmentsProgressPopUp: AchievmentsProgressPopUpUi { parent: pages }
-        achievmentRecievedAnimate: AchievmentRecievedAnimateUi { parent: pages }
-        newsPopUp: NewsPopUpUi { parent: pages }
-        rateUsPopUp: RateUsPopUpUi { parent: pages }
-        dialogueController: DialogueControllerUi { parent: pages }
-        forceUpdatePopUp: ForceUpdatePopUpUi { parent: pages }
+        avatarsPopUp: Component { AvatarsPopUpUi {} }
+        gameRulesPopUp: Component { GameRulesPopUpUi {} }
+        vpnPopUp: Component { VPNPopUpUi {} }
+        networkConnectionPopUp: Component { NetworkConnectionPopUpUi {} }
+        achievmentsPopUp: Component { AchievementsPopUpUi {} }
+        achievmentsProgressPopUp: Component { AchievmentsProgressPopUpUi {} }
+        achievmentRecievedAnimate: Component { AchievmentRecievedAnimateUi {} }
+        newsPopUp: Component { NewsPopUpUi {} }
+        rateUsPopUp: Component { RateUsPopUpUi {} }
+        dialogueController: Component { DialogueControllerUi {} }
+        forceUpdatePopUp: Component { ForceUpdatePopUpUi {} }
 
-        hudPage: HudPageUi { parent: pages }
-        historyPopUp: HistoryPopUpUi { parent: pages }
-        resultPopUp: ResultPopUpUi { parent: pages }
-        matchMakingPopUp: MatchMakingPopUpUi { parent: pages }
-        videoPopUp: VideoPopUpUi { parent: pages }
-        turnIndicatorController: TurnIndicatorControllerUi { parent: pages }
-        coolWordPopUp: CoolWordPopUpUi { parent: pages }
+        hudPage: Component { HudPageUi {} }
+        historyPopUp: Component { HistoryPopUpUi {} }
+        resultPopUp: Component { ResultPopUpUi {} }
+        matchMakingPopUp: Component { MatchMakingPopUpUi {} }
+        videoPopUp: Component { VideoPopUpUi {} }
+        turnIndicatorController: Component { TurnIndicatorControllerUi {} }
+        coolWordPopUp: Component { CoolWordPopUpUi {} }
 
         leaguePage: LeaguePageUi { parent: pages }
-        friendlyMatchMakingPopUp: FriendlyMatchMakingPopUpUi { parent: pages }
-        friendlyRequestPopUp: FriendlyRequestPopUpUi { parent: pages }
-        friendlyMatchRequestPopUp: FriendlyMatchRequestPopUpUi { parent: pages }
-        gameHistoryPopUp: GameHistoryPopUpUi { parent: pages }
-        endSeasonPopUp: EndSeasonPopUpUi { parent: pages }
+        friendlyMatchMakingPopUp: Component { FriendlyMatchMakingPopUpUi {} }
+        friendlyRequestPopUp: Component { FriendlyRequestPopUpUi {} }
+        friendlyMatchRequestPopUp: Component { FriendlyMatchRequestPopUpUi {} }
+        gameHistoryPopUp: Component { GameHistoryPopUpUi {} }
+        endSeasonPopUp: Component { EndSeasonPopUpUi {} }
 
         freeCoinPopUp: FreeCoinPopUpUi { id: freeCoins; parent: pages }
-        dailyRewardPopUp: DailyRewardPopUpUi { parent: pages }
-        levelUpPopUp: LevelUpPopUpUi { parent: pages }
-        buyItemPopUp: BuyItemPopUpUi { parent: pages }
+        dailyRewardPopUp: Component { DailyRewardPopUpUi {} }
+        levelUpPopUp: Component { LevelUpPopUpUi {} }
+        buyItemPopUp: Component { BuyItemPopUpUi {} }
         energyPopUp: EnergyPopUpUi { parent: pages }
         webViewPopUp: WebViewPopUpUi { parent: pages }
 
-        challengeGiveUpPopup: ChallengeGiveUpPopupUi { parent: pages }
-        challengeInfoPopUp: ChallengeInfoPopUpUi { parent: pages }
+        challengeGiveUpPopup: Component { ChallengeGiveUpPopupUi {} }
+        challengeInfoPopUp: Component { ChallengeInfoPopUpUi {} }
     }
 
     GameManager {}

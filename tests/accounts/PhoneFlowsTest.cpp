@@ -44,7 +44,7 @@ protected:
     static void WaitForWelcome() {
         ASSERT_TRUE(AdvanceUntil([] { return IsOpen(Welcome()); }));
     }
-    static CreateOrRestoreUserPopUp* Welcome() { return CreateOrRestoreUserPopUp::Instance(); }
+    static CreateOrRestoreUserPopUp* Welcome() { return Hub().createOrRestoreUserPopUp.get(); }
     static PhoneNumberInput* NumberPage() { return Welcome()->phoneNumberInput; }
     static OneTimePasswordInput* CodePage() { return Welcome()->otpInput; }
 

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using namespace Player;
 using testing::ElementsAre;
 using State = DataBaseManager::LoadingState;
@@ -59,6 +61,47 @@ TEST_F(StartUp, ASlowAccountIsMadeBehindTheBusyOverlay) {
         AwaitMenu();
         EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
     }
+}
+
+TEST_F(StartUp, TheMenuComesWithoutThePagesItDoesNotShowAndTheMatchScreenFollows) {
+    LaunchToMenu();
+    const auto& hub = Hub();
+    // The loading chain builds the result page and the player card, whose rules and badge it sets up.
+    const std::map<QString, const PageSlot*> unseen{{"words", &hub.HistoryPopUp.base},
+                                                    {"games", &hub.GameHistoryPopUp.base},
+                                                    {"avatars", &hub.AvatarsPopUp.base},
+                                                    {"level", &hub.LevelUpPopUp.base},
+                                                    {"rename", &hub.RenamePopUp.base},
+                                                    {"rules", &hub.GameRulesPopUp.base},
+                                                    {"news", &hub.NewsPopUp.base},
+                                                    {"rate", &hub.RateUsPopUp.base},
+                                                    {"season", &hub.EndSeasonPopUp.base},
+                                                    {"buy", &hub.BuyItemPopUp.base},
+                                                    {"daily", &hub.DailyRewardPopUp.base},
+                                                    {"search", &hub.matchMakingPopUp.base},
+                                                    {"cool", &hub.CoolWordPopUp.base},
+                                                    {"turn", &hub.TurnIndicatorController.base},
+                                                    {"video", &hub.videoPopUp.base},
+                                                    {"friendly", &hub.FriendlyMatchMakingPopUp.base},
+                                                    {"request", &hub.FriendlyRequestPopUp.base},
+                                                    {"invite", &hub.FriendlyMatchRequestPopUp.base},
+                                                    {"medal", &hub.AchievmentRecievedAnimate.base},
+                                                    {"progress", &hub.AchievmentsProgressPopUp.base},
+                                                    {"dialogue", &hub.DialogueController.base},
+                                                    {"give up", &hub.ChallengeGiveUpPopup.base},
+                                                    {"challenge", &hub.ChallengeInfoPopUp.base},
+                                                    {"warning", &hub.WarningPopUp.base},
+                                                    {"phone", &hub.PhoneNumberPopUp.base},
+                                                    {"code", &hub.CodePopUp.base},
+                                                    {"welcome", &hub.createOrRestoreUserPopUp.base},
+                                                    {"vpn", &hub.VPNPopUp.base},
+                                                    {"offline", &hub.NetworkConnectionPopUp.base},
+                                                    {"update", &hub.ForceUpdatePopUp.base}};
+    for (const auto& [name, page] : unseen)
+        EXPECT_EQ(page->IfBuilt(), nullptr) << name.toStdString();
+    // Too large to build in the frame that finds a match.
+    Step();
+    EXPECT_NE(hub.HudPage.base.IfBuilt(), nullptr);
 }
 
 TEST_F(StartUp, PreparesTheDeviceAndGoesOnWithoutThePermission) {

@@ -1,5 +1,6 @@
 #include "foundation/text/Localize.h"
 #include "foundation/ui/BackManager.h"
+#include "home/settings/VPNPopUp.h"
 #include "platform/scene/Screen.h"
 #include "support/game/GameTest.h"
 
@@ -35,6 +36,24 @@ TEST_F(PagesTest, APageCountsAsShowingUntilItsHideDelayHasPassed) {
     Advance(0.2);
     EXPECT_FALSE(page.IsShowing());
     EXPECT_FALSE(CanSee(page.mAnimator));
+}
+
+TEST_F(PagesTest, APageGivenAsATemplateIsBuiltOnceWhenFirstNeeded) {
+    const PageSlot& slot = Hub().VPNPopUp.base;
+    EXPECT_FALSE(Hub().VPNPopUp.IsShowing());
+    EXPECT_EQ(slot.IfBuilt(), nullptr);
+
+    PageManager* page = slot;
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(static_cast<PageManager*>(slot), page);
+    // Placed and wired as the scene places and wires the pages it builds itself.
+    EXPECT_EQ(page->parentItem(), Hub().SplashPage.base.IfBuilt()->parentItem());
+    page->Show();
+    Advance(1);
+    EXPECT_TRUE(CanSee(page->mAnimator));
+    Tap(Hub().VPNPopUp->hideBtn);
+    Advance(1);
+    EXPECT_FALSE(page->IsShowing());
 }
 
 TEST_F(PagesTest, HidingAHiddenPageDoesNotCloseItsNextShow) {

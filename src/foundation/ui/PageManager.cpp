@@ -72,3 +72,25 @@ void PageManager::SwitchOff() {
     _showing = false;
     mAnimator->SetActive(false);
 }
+
+void PageSlot::Assign(QObject* pageOrTemplate, QQuickItem* const* layer) {
+    _layer = layer;
+    _template = qobject_cast<QQmlComponent*>(pageOrTemplate);
+    _page = qobject_cast<Component*>(pageOrTemplate);
+    _built = _page || !_template;
+    if (pageOrTemplate && !_page && !_template)
+        qWarning("%s is neither a page nor a template of one", pageOrTemplate->metaObject()->className());
+}
+
+QObject* PageSlot::Source() const {
+    if (_page)
+        return _page;
+    return _template;
+}
+
+Component* PageSlot::Get() const {
+    // Built once: a page that is gone with its scene is not made again.
+    if (!std::exchange(_built, true))
+        _page = Instantiate<Component>(_template, *_layer);
+    return _page;
+}

@@ -4,6 +4,8 @@
 #include "platform/widgets/Animator.h"
 #include "platform/widgets/Button.h"
 
+#include <QPointer>
+
 /// Base of every page and pop-up. The page itself is always on; Show and Hide switch its animated root.
 class PageManager : public Component {
     Q_OBJECT
@@ -48,23 +50,52 @@ private:
     Routine _hiding;
 };
 
+/// Where a hub keeps one page: the page itself, or a template that builds it when it is first needed, which spares the
+/// scene's start every page that is not shown at once.
+class PageSlot {
+public:
+    /// Takes a page, or a template of one, whose copy goes into the item that `layer` points to once it is built.
+    void Assign(QObject* pageOrTemplate, QQuickItem* const* layer);
+    /// What was assigned, for QML.
+    QObject* Source() const;
+
+    /// Builds the page if it has not been.
+    Component* Get() const;
+    /// Null while the page has not been built.
+    Component* IfBuilt() const { return _page; }
+
+    PageManager* operator->() const { return qobject_cast<PageManager*>(Get()); }
+    operator PageManager*() const { return qobject_cast<PageManager*>(Get()); }
+
+private:
+    mutable QPointer<Component> _page;
+    QPointer<QQmlComponent> _template;
+    QQuickItem* const* _layer = nullptr;
+    mutable bool _built = false;
+};
+
 /// A hub's reference to a page of a higher layer. The hub itself sees only the page base; code that includes the
 /// page's header reaches all of it through the arrow.
 template <class Page>
 struct PageRef {
-    PageManager* base = nullptr;
+    PageSlot base;
 
-    Page* get() const { return static_cast<Page*>(base); }
+    Page* get() const { return static_cast<Page*>(base.Get()); }
     Page* operator->() const { return get(); }
-    bool IsShowing() const { return base->IsShowing(); }
+    /// A page not built yet has never shown, and is not built to say so. Pages of other bases answer through the arrow.
+    bool IsShowing() const {
+        const auto* page = qobject_cast<const PageManager*>(base.IfBuilt());
+        return page && page->IsShowing();
+    }
 };
 
+/// A page, or a `Component` of one that is built into the hub's `pageLayer` when the page is first needed.
 #define SCENE_PAGE(Type, member, property)                                                                             \
-    Q_PROPERTY(PageManager* property READ property##Base WRITE property##Assign REQUIRED)                              \
-    PageManager* property##Base() const {                                                                              \
-        return member.base;                                                                                            \
+    Q_PROPERTY(QObject* property READ property##Source WRITE property##Assign REQUIRED)                                \
+    QObject* property##Source() const {                                                                                \
+        return member.base.Source();                                                                                   \
     }                                                                                                                  \
-    void property##Assign(PageManager* page) {                                                                         \
-        member.base = page;                                                                                            \
+    void property##Assign(QObject* page) {                                                                             \
+        member.base.Assign(page, &pageLayer);                                                                          \
     }                                                                                                                  \
     PageRef<Type> member;

@@ -22,6 +22,8 @@ public:
     SCENE_REF(Tessaron::UI::PopUpController, popUp)
     SCENE_REF_AS(Tessaron::UI::GameMessagePopUp, GameMessagePopUp, gameMessagePopUp)
     SCENE_REF_AS(UISettings, UiSetting, uiSetting)
+    /// Where the pages given as templates are built.
+    SCENE_REF(QQuickItem, pageLayer)
     SCENE_PAGE(UI::WebViewPopUp, WebViewPopUp, webViewPopUp)
     SCENE_PAGE(UI::ForceUpdatePopUp, ForceUpdatePopUp, forceUpdatePopUp)
 

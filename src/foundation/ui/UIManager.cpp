@@ -25,6 +25,20 @@ void UIManager::OnCreated() {
     // The back key is heard from the first frame on, not only once some page has used the stack.
     BackManager::Instance();
     HubLinks::Get().Connect(*this);
+    _buildAhead = {&HudPage.base};
+    mainMenuPage.base->OnShowAnimationEnd.Add(this, [this] { _menuCameIn = true; });
+}
+
+void UIManager::Update() {
+    CheckForShowPopUp();
+    BuildAhead();
+}
+
+void UIManager::BuildAhead() {
+    if (!_menuCameIn || _buildAhead.empty())
+        return;
+    _buildAhead.back()->Get();
+    _buildAhead.pop_back();
 }
 
 void UIManager::ForceHide() {

@@ -115,17 +115,21 @@ public:
 
 protected:
     void OnCreated() override;
-    void Update() override { CheckForShowPopUp(); }
+    void Update() override;
     void RetryAfterNetworkError() override;
     void ContactSupport() override;
 
 private:
     void CheckForShowPopUp();
+    void BuildAhead();
     void Refuse(const QString& key, int size = MessageSize);
 
     std::vector<PageManager*> _allPages;
     std::map<PopUpType, Action> mPupUpsList;
     double mLastCheck = 1;
+    /// Pages that take longer to build than an opening may, built one a frame once the menu has come in.
+    std::vector<const PageSlot*> _buildAhead;
+    bool _menuCameIn = false;
 };
 
 } // namespace Tessaron::UI

@@ -21,10 +21,11 @@ Node {
         id: manager
 
         uiSetting: UISettingsUi {}
+        pageLayer: scene
         popUp: PopUpControllerUi { parent: scene }
         gameMessagePopUp: GameMessagePopUpUi { parent: scene }
         webViewPopUp: WebViewPopUpUi { parent: scene }
-        forceUpdatePopUp: ForceUpdatePopUpUi { parent: scene }
+        forceUpdatePopUp: Component { ForceUpdatePopUpUi {} }
 
         hudPage: hud
         splashPage: TutorialSplashPageUi { parent: scene }

@@ -10,8 +10,8 @@ EntryForm {
     icon: "qrc:/icons/incoming-envelope.svg"
     promptKey: "MESSAGE_ACCOUNT_ENTER_CODE"
     acceptKey: "TITLE_ACCOUNT_CONFIRM"
-    field.width: 480
-    field.placeholderKey: "MESSAGE_ACCOUNT_CODE_EXAMPLE"
+    fieldWidth: 480
+    placeholderKey: "MESSAGE_ACCOUNT_CODE_EXAMPLE"
 
     Heading { id: phone; color: Theme.saffron }
 

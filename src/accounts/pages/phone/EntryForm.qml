@@ -10,6 +10,10 @@ PageFrame {
     property alias icon: picture.sprite
     property alias promptKey: prompt.key
     property alias acceptKey: accept.key
+    // Set through these rather than as `field.width`: Qt then reports the field's editor as never set when the page
+    // is built on its own rather than with the scene.
+    property alias fieldWidth: input.width
+    property alias placeholderKey: input.placeholderKey
     readonly property alias backButton: header.backButton
     readonly property alias field: input
     readonly property alias error: errorLine

@@ -5,5 +5,5 @@ import Tessaron.Accounts
 EntryForm {
     icon: "qrc:/icons/mobile-phone.svg"
     acceptKey: "TITLE_ACCOUNT_SEND_CODE"
-    field.placeholderKey: "MESSAGE_ACCOUNT_NUMBER_EXAMPLE"
+    placeholderKey: "MESSAGE_ACCOUNT_NUMBER_EXAMPLE"
 }
