@@ -25,7 +25,7 @@ bool quick = false;
 
 constexpr double FrameBudgetMs = 8;
 constexpr double OpeningBudgetMs = 50;
-constexpr double MostGrowth = 0.05;
+constexpr double MostGrowth = 0.02;
 constexpr int ListRows = 100;
 constexpr int FramesToWatch = 10;
 constexpr qint64 Day = 24 * 3600 * 1000;
@@ -49,6 +49,16 @@ double ResidentMiB() {
             return line.simplified().split(' ').at(1).toDouble() / 1024;
     }
     throw std::runtime_error("No VmRSS in /proc/self/status");
+}
+
+/// The heap that the dev server's world takes, in MiB: that of a second server loaded from what the first saves. What
+/// a server holds besides its world is the same in both readings of a run, so it drops out of their difference.
+double WorldMiB(const DevServer::Server& server) {
+    const QByteArray saved = server.Save();
+    malloc_trim(0);
+    const auto before = static_cast<double>(mallinfo2().uordblks);
+    const DevServer::Server copy({}, saved);
+    return (static_cast<double>(mallinfo2().uordblks) - before) / (1024 * 1024);
 }
 
 QImage Draw() {
@@ -121,6 +131,9 @@ protected:
         wire.ClearRequests();
         platform.analytics.events.clear();
         console.clear();
+        platform.audio.played.clear();
+        // A line that only the fake still holds has been closed and let go by both ends.
+        std::erase_if(platform.webSockets.lines, [](const auto& line) { return line.use_count() == 1; });
         for (const auto& line : platform.webSockets.lines)
             line->sent.clear(), line->delivered.clear();
     }
@@ -132,6 +145,7 @@ TEST_F(Bench, MemoryOverMatches) {
     constexpr int Baseline = 10;
     LaunchWithoutPrompts();
     double first = 0;
+    double firstWorld = 0;
     for (int match = 1; match <= matches; ++match) {
         PlayOneMatch();
         Draw();
@@ -139,20 +153,27 @@ TEST_F(Bench, MemoryOverMatches) {
             Scenes::Get().Reload();
             AwaitMenu();
         }
-        if (match == Baseline)
+        if (match == Baseline) {
             first = ResidentMiB();
+            firstWorld = WorldMiB(server);
+        }
     }
     const double last = ResidentMiB();
-    const double growth = last / first - 1;
+    const double lastWorld = WorldMiB(server);
+    // The dev server shares the process, and its world grows by every match; a phone holds none of it.
+    const double growth = (last - lastWorld) / (first - firstWorld) - 1;
     Report(QString("memory after %1 matches and %2 scene loads").arg(matches).arg(matches / MatchesPerLoad),
-           QString("%1 MiB against %2 MiB, %3%4 %")
-               .arg(last, 0, 'f', 1)
-               .arg(first, 0, 'f', 1)
+           QString("%1 MiB against %2 MiB, %3%4 %; the dev server's world %5 MiB against %6 MiB")
+               .arg(last - lastWorld, 0, 'f', 1)
+               .arg(first - firstWorld, 0, 'f', 1)
                .arg(growth >= 0 ? "+" : "")
-               .arg(growth * 100, 0, 'f', 1),
-           "≤ +5 % against after 10", growth <= MostGrowth,
-           "resident memory of this process after the heap is trimmed, after match 10 and after the last; a "
-           "match is won by taps, and the main scene is loaded again after every fifth");
+               .arg(growth * 100, 0, 'f', 1)
+               .arg(lastWorld, 0, 'f', 1)
+               .arg(firstWorld, 0, 'f', 1),
+           "≤ +2 % against after 10", growth <= MostGrowth,
+           "resident memory of this process after the heap is trimmed, after match 10 and after the last, less the "
+           "heap that a copy of the dev server's world takes; a match is won by taps, and the main scene is loaded "
+           "again after every fifth");
 }
 
 TEST_F(Bench, MatchFrames) {
