@@ -98,11 +98,11 @@ HomePage {
             id: hand
             active: false
 
-            // Below the hand, which points up at the trophy road.
+            // Below the hand, which points up at the trophy road; narrow enough to leave the side buttons' names.
             SpeechBubble {
                 x: (hand.width - width) / 2
                 y: hand.height + 110
-                width: 860
+                width: 680
                 tailUp: true
                 fontSize: Theme.fontSmall
                 key: "MESSAGE_HOME_HINT_ROAD"
