@@ -248,6 +248,10 @@ private:
     void ContinueAfterGif();
     /// A resume after a video bubble is under way.
     bool _resuming = false;
+    /// The server game is paused for the forced hint until the hint's answer. Kept apart from GamePaused, which
+    /// a return to the app or a reconnect ends.
+    bool _pausedForHint = false;
+    void ResumeAfterForcedHint();
     void PlayOn(const QString& description);
     QString RivalTitle() const;
     void SendGameFinished(const QString& step, bool won) const;

@@ -281,12 +281,7 @@ void TutorialManager::GetHintOnSocket() {
 }
 
 void TutorialManager::SocketHintAction(const GameCore::GameRunDto& run) {
-    if (GamePaused) {
-        ResumeServerGame(_game.Guard([this] {
-            GamePaused = false;
-            RefreshBoard();
-        }));
-    }
+    ResumeAfterForcedHint();
     _moveIndex = run.move_index;
     auto* hud = Hud();
     hud->ShowLoading(false);
@@ -397,7 +392,7 @@ Task<> TutorialManager::TryToConnectSocketAgain() {
     Log::Warning("TryToConnectSocketAgain Tutorial");
     Hub()->ShowConnectionText(true);
     mPreventRefreshBoard = false;
-    GamePaused = false;
+    GamePaused = _pausedForHint;
     co_await RealDelay(RefreshAfterReconnect);
     ForceRefresh();
 }
@@ -409,9 +404,12 @@ void TutorialManager::ForceRefresh() {
             Hud()->ShowLoading(true);
         mPreventRefreshBoard = false;
         preventSelect = false;
-        GamePaused = false;
+        GamePaused = _pausedForHint;
         // A hint asked for on a lost line never comes; the button must not stay locked.
         useHint = false;
+        // Nor does the answer that would resume the game after the forced hint.
+        if (!Hub()->mForceHintBtn->ActiveSelf())
+            ResumeAfterForcedHint();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,
                                                 false);
@@ -430,7 +428,7 @@ void TutorialManager::OnFocusChanged(bool focused) {
     }
     if (Socket()->IsOpen()) {
         ForceRefresh();
-        GamePaused = false;
+        GamePaused = _pausedForHint;
         Log::Information("SOCKET STATUS : {0}", Socket()->IsOpen());
     }
 }

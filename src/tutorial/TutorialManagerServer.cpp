@@ -66,6 +66,7 @@ Server::ReplyCallback OnAnyAnswer(Scope& game, Action inReply) {
 void TutorialManager::StartSocketGame() {
     _game.EndScope();
     _resuming = false;
+    _pausedForHint = false;
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
     BoardController->ObtainedKeys.clear();
@@ -332,6 +333,7 @@ void TutorialManager::ForceHint() {
     BoardController->TurnOnOffCollider(false);
     PauseServerGame([this] {
         GamePaused = true;
+        _pausedForHint = true;
         Hub()->LoadingPopUp->Hide();
         AudioManager::Instance()->PauseSounds();
         Hub()->PopUpHintHandler->Show(*tutorialSteps->Hint, false);
@@ -348,6 +350,15 @@ void TutorialManager::UseForceHint() {
     Hub()->LoadingPopUp->Hide();
     AudioManager::Instance()->UnPauseSounds();
     Event("Tutorial_Third_Game", {{"Step_Name", "Use Hint Action Success"}});
+}
+
+void TutorialManager::ResumeAfterForcedHint() {
+    if (!std::exchange(_pausedForHint, false))
+        return;
+    ResumeServerGame([this] {
+        GamePaused = false;
+        RefreshBoard();
+    });
 }
 
 void TutorialManager::CheckEndGame(const std::vector<GameCore::PlayerData>& players) {

@@ -109,6 +109,50 @@ TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
     EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 1U);
 }
 
+/// How the player's attention leaves the forced hint for a moment.
+enum class Interruption { LeavesTheApp, LosesTheLine };
+
+class TutorialForcedHintPause : public TutorialGames, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(TutorialForcedHintPause, TheGamePausedForTheForcedHintGoesOnAfterTheHint) {
+    OpenSecondServerGame();
+    TapBubble();
+    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
+        Backstage().SetOpponentSkill(Skill::Passive);
+        ASSERT_TRUE(AwaitServerTurn(false));
+        PlayServerWord(true);
+    }
+    AwaitThat("the forced hint", [] { return Player::CanTap(Guide().mForceHintBtn); });
+    if (GetParam() == Interruption::LeavesTheApp) {
+        platform.device.OnFocusChanged.Raise(false);
+        Advance(2);
+        platform.device.OnFocusChanged.Raise(true);
+        Advance(1);
+        // The turn's clock waits with the server's.
+        EXPECT_TRUE(Tutorial().GamePaused);
+    } else {
+        wire.CutSocket();
+        Advance(0.5);
+        wire.RestoreSocket();
+    }
+    // The button presses itself when left alone.
+    AwaitThat(
+        "the game to go on",
+        [this] {
+            if (Player::CanTap(Guide().mForceHintBtn))
+                Player::Tap(Guide().mForceHintBtn);
+            return !ServerMatch().pausedAt && !Tutorial().GamePaused;
+        },
+        30);
+    PlayServerGame(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, TutorialForcedHintPause,
+                         testing::Values(Interruption::LeavesTheApp, Interruption::LosesTheLine),
+                         [](const testing::TestParamInfo<Interruption>& info) {
+                             return info.param == Interruption::LeavesTheApp ? "LeavesTheApp" : "LosesTheLine";
+                         });
+
 TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayersTurn) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());
