@@ -86,12 +86,16 @@ void TutorialManager::SendEmoji(int, const QString& name) {
 
 void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     using namespace StompFrame;
-    const int errorCode = table["errorCode"].ToInt();
     const QString type = table["type"].ToText();
-    const Json move = table["moveDto"].Unwrapped();
-    const int messageMove = move.IsNull() ? 0 : move["moveIndex"].ToInt();
+    // Read as the match reads its messages: a number left out or null is 0.
+    int errorCode = 0;
+    int messageMove = 0;
+    int sender = 0;
     GameCore::GameRunDto run;
     try {
+        errorCode = FromJson<int>(table["errorCode"]);
+        messageMove = FromJson<int>(table["moveDto"].Unwrapped()["moveIndex"]);
+        sender = FromJson<int>(table["senderUserId"]);
         if (!CarriesNoRun(type))
             run = FromJson<GameCore::GameRunDto>(table["gameRunDto"].Unwrapped());
     } catch (const JsonError& error) {
@@ -104,8 +108,7 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     if (type == START_TIMER) {
         SyncTime(run);
     } else if (type == TIME_OUT) {
-        if (errorCode == ErrorReason::NotApplicable && WhosTurn == 0 &&
-            table["senderUserId"].ToText() == TextOf(MyId()))
+        if (errorCode == ErrorReason::NotApplicable && WhosTurn == 0 && sender == MyId())
             TimeOut();
         RefreshBoardDataAction(run);
     } else if (type == RESET_TIME) {
@@ -123,8 +126,8 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
         }
     } else if (type == GET_HINT) {
         RefreshBoardDataAction(run);
-        // Only the player's own request is answered with a hint to show.
-        if (table["senderUserId"].ToInt() == MyId())
+        // A server may leave the sender out or send 0; only a hint that names the rival is not the player's.
+        if (sender == 0 || sender == MyId())
             SocketHintAction(run);
     } else if (type == MOVE_PROGRESS) {
         SimulateMoveWebSocket(table);

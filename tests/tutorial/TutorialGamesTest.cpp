@@ -153,6 +153,72 @@ INSTANTIATE_TEST_SUITE_P(Interruptions, TutorialForcedHintPause,
                              return info.param == Interruption::LeavesTheApp ? "LeavesTheApp" : "LosesTheLine";
                          });
 
+/// How a hint's answer names its sender, and whether it is the player's hint to show.
+struct HintAnswer {
+    const char* form;
+    std::function<void(Json& message, int player, int rival)> edit;
+    bool shown;
+};
+
+void PrintTo(const HintAnswer& answer, std::ostream* out) {
+    *out << answer.form;
+}
+
+class TutorialHintAnswers : public TutorialTest, public testing::WithParamInterface<HintAnswer> {};
+
+TEST_P(TutorialHintAnswers, AHintAnswerIsReadAsTheMatchReadsIt) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    const std::vector<int> hint = Backstage().BestWord(MyId());
+    Json run = wire.ReceivedMessages().back().At("gameRunDto").Unwrapped();
+    Json cells = Json::Array();
+    for (const int cell : hint)
+        cells.Append(cell);
+    run.Set("hint", cells);
+    Json move = Json::Object();
+    move.Set("moveIndex", Tutorial()._moveIndex);
+    Json message = Json::Object();
+    message.Set("type", "GET_HINT");
+    message.Set("errorCode", 0);
+    message.Set("senderUserId", MyId());
+    message.Set("moveDto", move);
+    message.Set("gameRunDto", run);
+    GetParam().edit(message, MyId(), ServerMatch().Opponent().userId);
+
+    Tutorial().useHint = true;
+    Tutorial().OnReceivedMessageFromWebSocket(message);
+    Advance(0.3 * static_cast<double>(hint.size()) + 2);
+    EXPECT_EQ(Guide().HudPage->SelectedList().size(), GetParam().shown ? hint.size() : 0U) << GetParam().form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TutorialHintAnswers,
+    testing::Values(HintAnswer{"the player's", [](Json&, int, int) {}, true},
+                    HintAnswer{"no sender, no verdict",
+                               [](Json& message, int, int) {
+                                   message.Remove("senderUserId");
+                                   message.Remove("errorCode");
+                               },
+                               true},
+                    HintAnswer{"nulls",
+                               [](Json& message, int, int) {
+                                   message.Set("senderUserId", Json());
+                                   message.Set("errorCode", Json());
+                                   Json move = message.At("moveDto");
+                                   move.Set("moveIndex", Json());
+                                   message.Set("moveDto", move);
+                               },
+                               true},
+                    HintAnswer{"sender 0, move as text",
+                               [](Json& message, int, int) {
+                                   message.Set("senderUserId", 0);
+                                   message.Set("moveDto", message.At("moveDto").Dump());
+                               },
+                               true},
+                    HintAnswer{"the rival's", [](Json& message, int, int rival) { message.Set("senderUserId", rival); },
+                               false}),
+    [](const testing::TestParamInfo<HintAnswer>& info) { return std::to_string(info.index); });
+
 TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayersTurn) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());

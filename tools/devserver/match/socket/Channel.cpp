@@ -65,6 +65,13 @@ void Channel::Answer(const Match& match, const Message& message, Verdict verdict
                    {"content", message.content},           {"sender", _world.Get(message.senderUserId).name},
                    {"senderUserId", message.senderUserId}, {"gameId", run.id}};
     answer["moveDto"] = {{"indices", cells}, {"gameId", run.id}, {"moveIndex", message.moveIndex}, {"ai", false}};
+    // A real server may leave out who caused an answer, or send 0; only a chat line needs its sender.
+    if (message.type != MessageType::SendEmoji && message.type != MessageType::SendChat) {
+        if (const int form = std::uniform_int_distribution(0, 3)(_shapes); form == 1)
+            answer.erase("senderUserId");
+        else if (form == 2)
+            answer["senderUserId"] = 0;
+    }
     answer["gameRunDto"] = RunJson(match, _world);
     // The key was told when the match began, and a real server need not repeat it.
     if (std::bernoulli_distribution()(_shapes))
