@@ -492,6 +492,9 @@ void TutorialManager::ResetData() {
     Synced = false;
     preventDoubleEndGame = false;
     mEncryptionKey.clear();
+    // The last game's hint is not this game's, though the move index starts over.
+    mLastHintMoveIndex = -1;
+    lastHintList.clear();
     Hub()->ResetHud();
     WhosTurn = 0;
 }

@@ -219,6 +219,33 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const testing::TestParamInfo<HintAnswer>& info) { return std::to_string(info.index); });
 
+TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
+    OpenSecondServerGame();
+    TapBubble();
+    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
+        Backstage().SetOpponentSkill(Skill::Passive);
+        ASSERT_TRUE(AwaitServerTurn(false));
+        PlayServerWord(true);
+    }
+    AwaitThat("the forced hint", [] { return Player::CanTap(Guide().mForceHintBtn); });
+    const int hintMove = Tutorial()._moveIndex;
+    Player::Tap(Guide().mForceHintBtn);
+    AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
+    PlayServerGame(false);
+    LeaveResultPage();
+
+    AwaitServerGame();
+    EXPECT_EQ(Step(), Steps::step04);
+    Backstage().SetOpponentSkill(Skill::Passive);
+    while (AwaitServerTurn() && Tutorial()._moveIndex < hintMove)
+        PlayServerWord(false);
+    ASSERT_EQ(Tutorial()._moveIndex, hintMove);
+    wire.ClearRequests();
+    Player::Tap(Guide().mHintBtn);
+    AwaitThat("the hint's letters", [] { return !Guide().HudPage->SelectedList().empty(); });
+    EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 2U);
+}
+
 TEST_F(TutorialGames, TheClaimClipPausesTheFirstServerGameOnceAndOnlyOnThePlayersTurn) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());
