@@ -55,7 +55,14 @@ Task<> TutorialManager::StartScene() {
     Platform::Preferences::Get().DeleteKey("TUTORIAL");
     AnalyticsManager::Instance()->SendEvent("Loading_Begin", {{"Sequence_ID", "1"}});
     Server::ServerManager::Instance()->CallEmpty();
-    Run(Server::AuthManager::Instance()->RefreshToken());
+    Run([]() -> Task<> {
+        try {
+            co_await Server::AuthManager::Instance()->RefreshToken();
+        } catch (const std::exception& error) {
+            // The token step below asks again, and offers the retry when it fails too.
+            Log::Warning("No fresh token: {Error}", MessageOf(error));
+        }
+    }());
     co_await Delay(LoaderDelay, TimeKind::Real);
     dataBase = DataBaseManager::Instance();
     dataBase->InitTutorial([this]() -> Task<> { return Initialize(); });

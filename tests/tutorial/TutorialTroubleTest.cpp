@@ -21,6 +21,21 @@ TEST_F(TutorialTrouble, APlayerWhoseDataCannotLoadIsOfferedARetryAndNotAnEndless
         "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
 }
 
+TEST_F(TutorialTrouble, AFailedTokenRequestOffersTheRetryAndNotAWayOut) {
+    settings.showTutorial = true;
+    Launch();
+    wire.Always("/oauth/token").Reply(503);
+    Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
+    AwaitThat(
+        "the network dialog", [] { return InTutorial() && ShowsNetworkError(); }, 60);
+    EXPECT_FALSE(Player::SeesKey("ERROR_COMMON_SERVICE_UNAVAILABLE"));
+
+    wire.ClearRules();
+    Player::TapKey("TITLE_COMMON_RETRY");
+    AwaitThat(
+        "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+}
+
 TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {
     wire.Always("/api/run/start_game/").Reply(200, R"({"errorCode":0,"results":{}})");
     EnterAsNewPlayer();

@@ -46,7 +46,10 @@ Task<> DataBaseManager::SignInThen(Continuation continuation) {
         SetLoadState(LoadingState::Login);
     } catch (const std::exception& error) {
         Log::Warning(MessageOf(error));
-        if (auto* hub = Tessaron::UI::SceneHub::Current())
+        // A new player in the tutorial has nothing yet to quit to: that dialog's retry starts the scene again.
+        if (auto* hub = Tessaron::UI::SceneHub::Current(); hub && hub->IsTutorial())
+            hub->NetworkError();
+        else if (hub)
             hub->UnavailableServer();
     }
 }
