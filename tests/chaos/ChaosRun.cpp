@@ -12,6 +12,7 @@
 #include "shop/payment/PaidOrders.h"
 #include "shop/tab/ShopPage.h"
 #include "support/game/GameTest.h"
+#include "support/platform/FakeWebSockets.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/NamePopUp.h"
@@ -27,9 +28,11 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <deque>
 #include <random>
 
-// A random player against a server that now and then fails. One seed drives both, so a seed replays exactly:
+// A random player against a server that now and then fails, over socket lines that now and then are poor. One seed
+// drives them all, so a seed replays exactly:
 //
 //     TESSARON_CHAOS_SEED=17 TESSARON_CHAOS_ACTIONS=500 build/test/bin/chaos_tests
 //
@@ -58,6 +61,11 @@ constexpr double TutorialWayRate = 0.3;
 constexpr qint64 HugeNumber = 9'007'199'254'740'991;
 /// The actions within which an answer with wrong contents may still be read.
 constexpr int SpoiledAnswerReach = 3;
+/// How often a new socket line is a poor one, and how often a frame on a poor line comes twice or cut.
+constexpr double LineFaultRate = 0.4;
+constexpr double FrameFaultRate = 0.1;
+/// How often an answer that describes a match leaves its key out, as a real server may.
+constexpr double KeylessRunRate = 0.3;
 
 int EnvironmentInt(const char* name, int fallback) {
     bool ok = false;
@@ -72,6 +80,22 @@ std::vector<int> Seeds() {
     return {1, 2, 3};
 }
 
+/// A poor line between the app's socket and the server's: a slow handshake, frames that take their time, come
+/// twice or cut, or a server that closes the line once it is subscribed, before the JOIN.
+struct PoorLine {
+    std::shared_ptr<FakeLine> app;
+    std::shared_ptr<FakeLine> server;
+    double handshake = 0;
+    double latency = 0;
+    bool mangles = false;
+    bool closesAfterSubscribe = false;
+    /// When a held line opens and when each waiting frame may pass, on the lines' own clock.
+    double openAt = 0;
+    qsizetype taken = 0;
+    std::deque<std::pair<double, QString>> toApp;
+    std::deque<std::pair<double, QString>> toServer;
+};
+
 class Chaos : public GameTest, public testing::WithParamInterface<int> {
 protected:
     Chaos() { QHashSeed::setDeterministicGlobalSeed(); }
@@ -80,6 +104,9 @@ protected:
         seed = GetParam();
         random.seed(static_cast<std::mt19937_64::result_type>(seed));
         wire.chance = [this](const Wire::Request& request) { return Fault(request); };
+        wirePeer = platform.webSockets.peer;
+        platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) { OnLine(line); };
+        FrameLoop::OnUpdate().Add(&lineScope, [this] { CarryPoorLines(); });
     }
 
     void TearDown() override {
@@ -91,6 +118,8 @@ protected:
                 std::cout << "  " << line.toStdString() << '\n';
         }
         wire.chance = {};
+        platform.webSockets.peer = wirePeer;
+        lineScope.EndScope();
         GameTest::TearDown();
     }
 
@@ -105,6 +134,11 @@ protected:
         if (!isFaulty || Roll() >= FaultRate)
             return rule;
         const QString route = QUrl(request.url).path();
+        if (Roll() < KeylessRunRate && (route.contains("fetch_board") || route.contains("start_game"))) {
+            Note("server leaves the key out of " + route);
+            rule.Edit([](Json& body) { RemoveKeys(body); });
+            return rule;
+        }
         static const int refusals[] = {401, 409, 500, 503};
         switch (Pick(9)) {
         case 0: {
@@ -186,6 +220,20 @@ protected:
         return true;
     }
 
+    /// Takes the match key out of every run, also of one that is carried as a JSON text.
+    static void RemoveKeys(Json& body) {
+        Walk(body, [](Json& node) {
+            if (node.IsObject() && node.Has("encryption_key")) {
+                node.Remove("encryption_key");
+            } else if (node.IsText() && node.ToText().contains("encryption_key")) {
+                if (std::optional<Json> inner = Json::TryParse(node.ToText())) {
+                    RemoveKeys(*inner);
+                    node = Json(inner->Dump());
+                }
+            }
+        });
+    }
+
     /// Visits every value, parents first, and lets the visitor change it.
     static void Walk(Json& node, const std::function<void(Json&)>& visit) {
         visit(node);
@@ -200,6 +248,106 @@ protected:
                 Walk(item, visit);
             node = Json::Array(std::move(items));
         }
+    }
+
+    // The socket's side.
+
+    void OnLine(const std::shared_ptr<FakeLine>& line) {
+        if (!isFaulty || Roll() >= LineFaultRate)
+            return wirePeer(line);
+        auto poor = std::make_shared<PoorLine>();
+        poor->app = line;
+        switch (Pick(4)) {
+        case 0:
+            poor->handshake = 1 + Pick(14);
+            Note(QString("the socket's handshake takes %1 s").arg(poor->handshake));
+            break;
+        case 1:
+            poor->latency = 0.2 * (1 + Pick(6));
+            Note(QString("each socket frame takes %1 s").arg(poor->latency));
+            break;
+        case 2:
+            poor->mangles = true;
+            Note("socket frames come twice or cut");
+            break;
+        default:
+            poor->closesAfterSubscribe = true;
+            Note("the server closes the socket after its subscription");
+            break;
+        }
+        poor->openAt = lineClock + poor->handshake;
+        poorLines.push_back(poor);
+    }
+
+    /// Runs every frame: opens held lines and passes frames when their time has come.
+    void CarryPoorLines() {
+        lineClock += std::max(0.0, Time::Delta(TimeKind::Real));
+        std::erase_if(poorLines, [this](const std::shared_ptr<PoorLine>& poor) { return !Carry(poor); });
+    }
+
+    /// False once the line is closed.
+    bool Carry(const std::shared_ptr<PoorLine>& poor) {
+        if (poor->app->IsClosed()) {
+            if (poor->server)
+                poor->server->Close();
+            return false;
+        }
+        if (!poor->server) {
+            if (lineClock < poor->openAt)
+                return true;
+            if (!Connect(poor))
+                return false;
+        }
+        if (poor->server->IsClosed()) {
+            poor->app->Close();
+            return false;
+        }
+        for (; poor->taken < poor->server->delivered.size(); ++poor->taken)
+            poor->toApp.emplace_back(lineClock + poor->latency, poor->server->delivered[poor->taken]);
+        while (!poor->toApp.empty() && poor->toApp.front().first <= lineClock) {
+            const QString frame = poor->toApp.front().second;
+            poor->toApp.pop_front();
+            const bool mangles = poor->mangles && isFaulty;
+            if (mangles && Roll() < FrameFaultRate) {
+                Note("a socket frame comes cut");
+                poor->app->Deliver(frame.left(frame.size() / 2));
+                continue;
+            }
+            poor->app->Deliver(frame);
+            if (mangles && Roll() < FrameFaultRate) {
+                Note("a socket frame comes twice");
+                poor->app->Deliver(frame);
+            }
+        }
+        while (!poor->toServer.empty() && poor->toServer.front().first <= lineClock) {
+            const QString frame = poor->toServer.front().second;
+            poor->toServer.pop_front();
+            if (const auto receive = poor->server->onReceived)
+                receive(frame);
+            // The subscription is in, the JOIN not yet.
+            if (poor->closesAfterSubscribe && frame.startsWith("SUBSCRIBE")) {
+                poor->server->Close();
+                poor->app->Close();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// The server's end goes to the wire as an ordinary line; the app's end opens once the server's has.
+    bool Connect(const std::shared_ptr<PoorLine>& poor) {
+        poor->server = std::make_shared<FakeLine>(poor->app->url);
+        wirePeer(poor->server);
+        if (!poor->server->IsOpen()) {
+            poor->app->Drop("Connection refused");
+            return false;
+        }
+        poor->app->Accept();
+        poor->app->onReceived = [this, weak = std::weak_ptr<PoorLine>(poor)](const QString& text) {
+            if (const auto line = weak.lock())
+                line->toServer.emplace_back(lineClock + line->latency, text);
+        };
+        return true;
     }
 
     // The player's side.
@@ -713,6 +861,11 @@ protected:
 
     int seed = 0;
     std::mt19937_64 random;
+    std::function<void(const std::shared_ptr<FakeLine>&)> wirePeer;
+    std::vector<std::shared_ptr<PoorLine>> poorLines;
+    /// Real time as the lines see it, which goes on when the app starts again.
+    double lineClock = 0;
+    Scope lineScope;
     bool isFaulty = true;
     int actionsRun = 0;
     QStringList actions;

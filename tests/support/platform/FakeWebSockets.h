@@ -18,6 +18,7 @@ public:
 
     bool IsOpen() const { return _state == State::Open; }
     bool IsConnecting() const { return _state == State::Connecting; }
+    bool IsClosed() const { return _state == State::Closed; }
 
     const QString url;
     /// What the app sent, and what it was sent.
