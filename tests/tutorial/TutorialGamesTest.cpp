@@ -19,6 +19,19 @@ protected:
         AwaitThat(
             "the clip of the second game", [] { return Guide().PopUpGifHandler->IsShowing(); }, 90);
     }
+
+    /// Two words into the second server game, to the forced hint's bubble and its button.
+    void PlayToForcedHint() {
+        OpenSecondServerGame();
+        TapBubble();
+        for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
+            Backstage().SetOpponentSkill(Skill::Passive);
+            ASSERT_TRUE(AwaitServerTurn(false));
+            PlayServerWord(true);
+        }
+        AwaitThat("the forced hint",
+                  [] { return Guide().PopUpHintHandler->IsShowing() && Player::CanTap(Guide().mForceHintBtn); });
+    }
 };
 
 TEST_F(TutorialGames, TheFirstFreeTurnOffersTheMoonByItselfAndExplainsAWrongWord) {
@@ -93,14 +106,7 @@ TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {
 }
 
 TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
-    OpenSecondServerGame();
-    TapBubble();
-    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
-        Backstage().SetOpponentSkill(Skill::Passive);
-        ASSERT_TRUE(AwaitServerTurn(false));
-        PlayServerWord(true);
-    }
-    AwaitThat("the forced hint", [] { return Guide().PopUpHintHandler->IsShowing(); });
+    ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     EXPECT_TRUE(ServerMatch().pausedAt.has_value());
     Player::Tap(Guide().mForceHintBtn);
     AwaitThat("the hint's letters", [] { return !Guide().HudPage->SelectedList().empty(); });
@@ -115,14 +121,7 @@ enum class Interruption { LeavesTheApp, LosesTheLine };
 class TutorialForcedHintPause : public TutorialGames, public testing::WithParamInterface<Interruption> {};
 
 TEST_P(TutorialForcedHintPause, TheGamePausedForTheForcedHintGoesOnAfterTheHint) {
-    OpenSecondServerGame();
-    TapBubble();
-    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
-        Backstage().SetOpponentSkill(Skill::Passive);
-        ASSERT_TRUE(AwaitServerTurn(false));
-        PlayServerWord(true);
-    }
-    AwaitThat("the forced hint", [] { return Player::CanTap(Guide().mForceHintBtn); });
+    ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     if (GetParam() == Interruption::LeavesTheApp) {
         platform.device.OnFocusChanged.Raise(false);
         Advance(2);
@@ -220,14 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HintAnswer>& info) { return std::to_string(info.index); });
 
 TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
-    OpenSecondServerGame();
-    TapBubble();
-    for (int words = 0; words < TutorialManager::ForceHintStep4; ++words) {
-        Backstage().SetOpponentSkill(Skill::Passive);
-        ASSERT_TRUE(AwaitServerTurn(false));
-        PlayServerWord(true);
-    }
-    AwaitThat("the forced hint", [] { return Player::CanTap(Guide().mForceHintBtn); });
+    ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     const int hintMove = Tutorial()._moveIndex;
     Player::Tap(Guide().mForceHintBtn);
     AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
