@@ -252,6 +252,8 @@ private:
     /// a return to the app or a reconnect ends.
     bool _pausedForHint = false;
     void ResumeAfterForcedHint();
+    /// A game that the server ended with no winner is played again from its start.
+    void CheckCalledOff(const GameCore::GameRunDto& run);
     void PlayOn(const QString& description);
     QString RivalTitle() const;
     void SendGameFinished(const QString& step, bool won) const;

@@ -151,6 +151,7 @@ void TutorialManager::RefreshBoardDataAction(const GameCore::GameRunDto& run) {
     FirsInitializePlayers(run, newTurn);
     SyncPlayersTime(run);
     CheckEndGame(run.players);
+    CheckCalledOff(run);
     TimeOutAction(run);
     mRefreshBoardData.Reset(*this);
 }
@@ -363,8 +364,10 @@ void TutorialManager::CallTimeOutWithDelay() {
 void TutorialManager::RefreshBoardClass::Update(TutorialManager& manager) {
     if (manager.mGameId == 0)
         return;
+    // Until the player is marked ready nothing else asks on the player's turn, and a readiness lost on the way
+    // would leave the game waiting for good.
     if (Time::Now() > mLastRefreshTime + mRate && !IsRefreshing && !manager.mPreventRefreshBoard &&
-        manager.WhosTurn == 1) {
+        (manager.WhosTurn == 1 || !manager.Synced)) {
         IsRefreshing = true;
         manager.RefreshBoard();
     }

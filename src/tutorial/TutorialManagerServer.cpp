@@ -391,6 +391,23 @@ void TutorialManager::CheckEndGame(const std::vector<GameCore::PlayerData>& play
     mPreventRefreshBoard = true;
 }
 
+void TutorialManager::CheckCalledOff(const GameCore::GameRunDto& run) {
+    const bool someoneWon = std::ranges::any_of(run.players, [](const auto& player) { return player.won; });
+    if (!run.IsFinished() || someoneWon || preventDoubleEndGame)
+        return;
+    // The server ended the game before it began, as when a readiness never reached it: nothing more will come.
+    Log::Warning("The practice game was called off; another one starts");
+    preventDoubleEndGame = true;
+    SetGameMode(Tessaron::GameMode::API);
+    Server::Socket::ServerComunnicator::Instance()->Close();
+    mPreventRefreshBoard = true;
+    FrameLoop::Post(Guard([this] {
+        ResetVisual();
+        ResetData();
+        StartSocketGame();
+    }));
+}
+
 Task<> TutorialManager::EndGame(bool won) {
     if (endGame)
         co_return;

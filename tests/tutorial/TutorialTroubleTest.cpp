@@ -1,10 +1,32 @@
 #include "TutorialTest.h"
 
+#include "server/ServerUtilities.h"
+#include "support/platform/FakeWebSockets.h"
+
 namespace {
 
 class TutorialTrouble : public TutorialTest {
 protected:
     static bool ShowsNetworkError() { return Guide().popUp->IsShowing() && Player::SeesKey("ERROR_COMMON_CONNECTION"); }
+
+    /// Through the local games to the first bubble of the first server game, whose line is open.
+    void OpenFirstServerGame() {
+        EnterAsNewPlayer();
+        PlayForcedWord();
+        WinLocalGame(0);
+        AwaitThat(
+            "the first server game's bubble", [] { return Player::CanTap(Guide().Step3PopUpHandler->btn); }, 90);
+    }
+
+    /// The match message that a frame from the app carries, or null.
+    Json MessageIn(const QString& frame) const {
+        const Json envelope = Json::TryParse(frame.section("\n\n", 1).section(QChar::Null, 0, 0)).value_or(Json());
+        const QStringList keys = wire.MatchKeys();
+        if (envelope["encryptedData"].ToText().isEmpty() || keys.isEmpty())
+            return {};
+        return Json::TryParse(ServerUtilities::Decrypt(envelope["encryptedData"].ToText(), keys.back()))
+            .value_or(Json());
+    }
 };
 
 TEST_F(TutorialTrouble, APlayerWhoseDataCannotLoadIsOfferedARetryAndNotAnEndlessSplash) {
@@ -34,6 +56,42 @@ TEST_F(TutorialTrouble, AFailedTokenRequestOffersTheRetryAndNotAWayOut) {
     Player::TapKey("TITLE_COMMON_RETRY");
     AwaitThat(
         "the tutorial again", [] { return InTutorial() && TappableBubble() != nullptr; }, 60);
+}
+
+TEST_F(TutorialTrouble, AReadinessLostOnTheWayIsSentAgain) {
+    OpenFirstServerGame();
+    const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+    ASSERT_TRUE(line->IsOpen());
+    int lost = 0;
+    line->onReceived = [this, &lost, server = line->onReceived](const QString& frame) {
+        if (lost == 0 && MessageIn(frame)["type"].ToText() == "PLAYER_IS_READY_ACK") {
+            ++lost;
+            return;
+        }
+        server(frame);
+    };
+    AwaitServerGame();
+    EXPECT_TRUE(AwaitServerTurn());
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(ServerMatch().IsFinished());
+}
+
+TEST_F(TutorialTrouble, APracticeGameCalledOffBeforeItBeganStartsAgain) {
+    wire.CutSocket();
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    WinLocalGame(0);
+    AwaitThat("the first attempt", [this] { return !platform.webSockets.lines.empty(); });
+    const int calledOff = Tutorial().mGameId;
+    // Longer than the server waits for both players to be ready.
+    Advance(40);
+    ASSERT_TRUE(ServerMatch().IsFinished());
+
+    wire.RestoreSocket();
+    AwaitServerGame();
+    EXPECT_TRUE(AwaitServerTurn());
+    EXPECT_NE(Tutorial().mGameId, calledOff);
+    EXPECT_EQ(Step(), Steps::step03);
 }
 
 TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {
