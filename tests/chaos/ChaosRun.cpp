@@ -64,7 +64,7 @@ constexpr int SpoiledAnswerReach = 3;
 /// How often a new socket line is a poor one, and how often a frame on a poor line comes twice or cut.
 constexpr double LineFaultRate = 0.4;
 constexpr double FrameFaultRate = 0.1;
-/// How often an answer that describes a match leaves its key out, as a real server may.
+/// How often a fetched board leaves the match key out, as a real server may.
 constexpr double KeylessRunRate = 0.3;
 
 int EnvironmentInt(const char* name, int fallback) {
@@ -134,7 +134,8 @@ protected:
         if (!isFaulty || Roll() >= FaultRate)
             return rule;
         const QString route = QUrl(request.url).path();
-        if (Roll() < KeylessRunRate && (route.contains("fetch_board") || route.contains("start_game"))) {
+        // A fetched board names only its players for sure; a started game carries its key.
+        if (Roll() < KeylessRunRate && route.contains("fetch_board")) {
             Note("server leaves the key out of " + route);
             rule.Edit([](Json& body) { RemoveKeys(body); });
             return rule;
