@@ -15,7 +15,12 @@ public:
     /// Sends with the move index last heard, and returns the answer.
     Json Send(const char* type, const std::vector<int>& cells = {}, std::optional<int> moveIndex = {});
     void SendRaw(const QString& text) { _socket->Receive(text); }
-    Json LastRun() const { return heard.back().at("gameRunDto"); }
+    /// Without the key, which a run on the socket repeats only now and then.
+    Json LastRun() const {
+        Json run = heard.back().at("gameRunDto");
+        run.erase("encryption_key");
+        return run;
+    }
     /// With the match key, which a later run need not repeat.
     const Json joined;
 
