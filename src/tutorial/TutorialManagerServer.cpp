@@ -132,7 +132,13 @@ void TutorialManager::OnPlayersReply(const Json& reply) {
                                                 false);
     }),
                                             FoundToStart, false);
-    _game.Run(GetUserData(players.Items()[1]["userId"].ToText()));
+    // The rival's name is for analytics only: an id that is no player's is not asked about.
+    try {
+        if (const int rival = FromJson<int>(players.Items()[1]["userId"]); rival > 0)
+            _game.Run(GetUserData(TextOf(rival)));
+    } catch (const JsonError& error) {
+        Log::Warning("No profile of the practice opponent: {Error}", error);
+    }
 }
 
 Task<> TutorialManager::GetUserData(QString rivalId) {

@@ -94,6 +94,19 @@ TEST_F(TutorialTrouble, APracticeGameCalledOffBeforeItBeganStartsAgain) {
     EXPECT_EQ(Step(), Steps::step03);
 }
 
+TEST_F(TutorialTrouble, ARivalWithoutAUsableIdIsNotAskedAbout) {
+    wire.Always("/fetch_board").Edit([](Json& reply) {
+        Json players = reply["players"].Unwrapped();
+        if (players.Size() < 2)
+            return;
+        Json::List list = players.Items();
+        list[1].Set("userId", "seven");
+        reply.Set("players", Json::Array(std::move(list)));
+    });
+    // The wire fails the test on a profile request for an id that is no number.
+    PlayToFirstServerGame();
+}
+
 TEST_F(TutorialTrouble, AStartWithoutAGameShowsTheNetworkDialog) {
     wire.Always("/api/run/start_game/").Reply(200, R"({"errorCode":0,"results":{}})");
     EnterAsNewPlayer();
