@@ -104,11 +104,13 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     }
     if (messageMove < _moveIndex)
         return;
+    // A server may leave the sender out or send 0: only a message that names the rival is not the player's.
+    const bool fromPlayer = sender == 0 || sender == MyId();
 
     if (type == START_TIMER) {
         SyncTime(run);
     } else if (type == TIME_OUT) {
-        if (errorCode == ErrorReason::NotApplicable && WhosTurn == 0 && sender == MyId())
+        if (errorCode == ErrorReason::NotApplicable && WhosTurn == 0 && fromPlayer)
             TimeOut();
         RefreshBoardDataAction(run);
     } else if (type == RESET_TIME) {
@@ -126,8 +128,7 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
         }
     } else if (type == GET_HINT) {
         RefreshBoardDataAction(run);
-        // A server may leave the sender out or send 0; only a hint that names the rival is not the player's.
-        if (sender == 0 || sender == MyId())
+        if (fromPlayer)
             SocketHintAction(run);
     } else if (type == MOVE_PROGRESS) {
         SimulateMoveWebSocket(table);

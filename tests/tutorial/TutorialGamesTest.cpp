@@ -218,6 +218,47 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const testing::TestParamInfo<HintAnswer>& info) { return std::to_string(info.index); });
 
+/// Whom a refused time-out's answer names, and whether the player's time-out is then tried again.
+struct TimeOutAnswer {
+    const char* form;
+    std::function<void(Json& message, int rival)> edit;
+    bool triedAgain;
+};
+
+void PrintTo(const TimeOutAnswer& answer, std::ostream* out) {
+    *out << answer.form;
+}
+
+class TutorialTimeOutAnswers : public TutorialTest, public testing::WithParamInterface<TimeOutAnswer> {};
+
+TEST_P(TutorialTimeOutAnswers, ATimeOutRefusedOnThePlayersTurnIsTriedAgain) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    Json move = Json::Object();
+    move.Set("moveIndex", Tutorial()._moveIndex);
+    Json message = Json::Object();
+    message.Set("type", "TIME_OUT");
+    message.Set("errorCode", 103);
+    message.Set("senderUserId", MyId());
+    message.Set("moveDto", move);
+    message.Set("gameRunDto", wire.ReceivedMessages().back().At("gameRunDto").Unwrapped());
+    GetParam().edit(message, ServerMatch().Opponent().userId);
+
+    const size_t before = wire.SentMessages("TIME_OUT").size();
+    Tutorial().OnReceivedMessageFromWebSocket(message);
+    Advance(2);
+    EXPECT_EQ(wire.SentMessages("TIME_OUT").size() - before, GetParam().triedAgain ? 1U : 0U) << GetParam().form;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TutorialTimeOutAnswers,
+    testing::Values(TimeOutAnswer{"the player's", [](Json&, int) {}, true},
+                    TimeOutAnswer{"no sender", [](Json& message, int) { message.Remove("senderUserId"); }, true},
+                    TimeOutAnswer{"sender 0", [](Json& message, int) { message.Set("senderUserId", 0); }, true},
+                    TimeOutAnswer{"the rival's", [](Json& message, int rival) { message.Set("senderUserId", rival); },
+                                  false}),
+    [](const testing::TestParamInfo<TimeOutAnswer>& info) { return std::to_string(info.index); });
+
 TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
     ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     const int hintMove = Tutorial()._moveIndex;
