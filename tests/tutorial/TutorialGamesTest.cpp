@@ -152,55 +152,66 @@ INSTANTIATE_TEST_SUITE_P(Interruptions, TutorialForcedHintPause,
                              return info.param == Interruption::LeavesTheApp ? "LeavesTheApp" : "LosesTheLine";
                          });
 
-/// How a hint's answer names its sender, and whether it is the player's hint to show.
-struct HintAnswer {
+/// How a match message names its sender, and whether it counts as the player's.
+struct AnswerForm {
     const char* form;
-    std::function<void(Json& message, int player, int rival)> edit;
-    bool shown;
+    std::function<void(Json& message, int rival)> edit;
+    bool counts;
 };
 
-void PrintTo(const HintAnswer& answer, std::ostream* out) {
+void PrintTo(const AnswerForm& answer, std::ostream* out) {
     *out << answer.form;
 }
 
-class TutorialHintAnswers : public TutorialTest, public testing::WithParamInterface<HintAnswer> {};
+class TutorialAnswerForms : public TutorialTest, public testing::WithParamInterface<AnswerForm> {
+protected:
+    /// An answer to the player at the current move, in the form under test.
+    Json Answer(const QString& type, int errorCode, const Json& run) {
+        Json move = Json::Object();
+        move.Set("moveIndex", Tutorial()._moveIndex);
+        Json message = Json::Object();
+        message.Set("type", type);
+        message.Set("errorCode", errorCode);
+        message.Set("senderUserId", MyId());
+        message.Set("moveDto", move);
+        message.Set("gameRunDto", run);
+        GetParam().edit(message, ServerMatch().Opponent().userId);
+        return message;
+    }
+
+    Json LastRun() const { return wire.ReceivedMessages().back().At("gameRunDto").Unwrapped(); }
+};
+
+class TutorialHintAnswers : public TutorialAnswerForms {};
 
 TEST_P(TutorialHintAnswers, AHintAnswerIsReadAsTheMatchReadsIt) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());
     const std::vector<int> hint = Backstage().BestWord(MyId());
-    Json run = wire.ReceivedMessages().back().At("gameRunDto").Unwrapped();
+    Json run = LastRun();
     Json cells = Json::Array();
     for (const int cell : hint)
         cells.Append(cell);
     run.Set("hint", cells);
-    Json move = Json::Object();
-    move.Set("moveIndex", Tutorial()._moveIndex);
-    Json message = Json::Object();
-    message.Set("type", "GET_HINT");
-    message.Set("errorCode", 0);
-    message.Set("senderUserId", MyId());
-    message.Set("moveDto", move);
-    message.Set("gameRunDto", run);
-    GetParam().edit(message, MyId(), ServerMatch().Opponent().userId);
+    const Json message = Answer("GET_HINT", 0, run);
 
     Tutorial().useHint = true;
     Tutorial().OnReceivedMessageFromWebSocket(message);
     Advance(0.3 * static_cast<double>(hint.size()) + 2);
-    EXPECT_EQ(Guide().HudPage->SelectedList().size(), GetParam().shown ? hint.size() : 0U) << GetParam().form;
+    EXPECT_EQ(Guide().HudPage->SelectedList().size(), GetParam().counts ? hint.size() : 0U) << GetParam().form;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TutorialHintAnswers,
-    testing::Values(HintAnswer{"the player's", [](Json&, int, int) {}, true},
-                    HintAnswer{"no sender, no verdict",
-                               [](Json& message, int, int) {
+    testing::Values(AnswerForm{"the player's", [](Json&, int) {}, true},
+                    AnswerForm{"no sender, no verdict",
+                               [](Json& message, int) {
                                    message.Remove("senderUserId");
                                    message.Remove("errorCode");
                                },
                                true},
-                    HintAnswer{"nulls",
-                               [](Json& message, int, int) {
+                    AnswerForm{"nulls",
+                               [](Json& message, int) {
                                    message.Set("senderUserId", Json());
                                    message.Set("errorCode", Json());
                                    Json move = message.At("moveDto");
@@ -208,56 +219,37 @@ INSTANTIATE_TEST_SUITE_P(
                                    message.Set("moveDto", move);
                                },
                                true},
-                    HintAnswer{"sender 0, move as text",
-                               [](Json& message, int, int) {
+                    AnswerForm{"sender 0, move as text",
+                               [](Json& message, int) {
                                    message.Set("senderUserId", 0);
                                    message.Set("moveDto", message.At("moveDto").Dump());
                                },
                                true},
-                    HintAnswer{"the rival's", [](Json& message, int, int rival) { message.Set("senderUserId", rival); },
+                    AnswerForm{"the rival's", [](Json& message, int rival) { message.Set("senderUserId", rival); },
                                false}),
-    [](const testing::TestParamInfo<HintAnswer>& info) { return std::to_string(info.index); });
+    [](const testing::TestParamInfo<AnswerForm>& info) { return std::to_string(info.index); });
 
-/// Whom a refused time-out's answer names, and whether the player's time-out is then tried again.
-struct TimeOutAnswer {
-    const char* form;
-    std::function<void(Json& message, int rival)> edit;
-    bool triedAgain;
-};
-
-void PrintTo(const TimeOutAnswer& answer, std::ostream* out) {
-    *out << answer.form;
-}
-
-class TutorialTimeOutAnswers : public TutorialTest, public testing::WithParamInterface<TimeOutAnswer> {};
+class TutorialTimeOutAnswers : public TutorialAnswerForms {};
 
 TEST_P(TutorialTimeOutAnswers, ATimeOutRefusedOnThePlayersTurnIsTriedAgain) {
     PlayToFirstServerGame();
     ASSERT_TRUE(AwaitServerTurn());
-    Json move = Json::Object();
-    move.Set("moveIndex", Tutorial()._moveIndex);
-    Json message = Json::Object();
-    message.Set("type", "TIME_OUT");
-    message.Set("errorCode", 103);
-    message.Set("senderUserId", MyId());
-    message.Set("moveDto", move);
-    message.Set("gameRunDto", wire.ReceivedMessages().back().At("gameRunDto").Unwrapped());
-    GetParam().edit(message, ServerMatch().Opponent().userId);
+    const Json message = Answer("TIME_OUT", 103, LastRun());
 
     const size_t before = wire.SentMessages("TIME_OUT").size();
     Tutorial().OnReceivedMessageFromWebSocket(message);
     Advance(2);
-    EXPECT_EQ(wire.SentMessages("TIME_OUT").size() - before, GetParam().triedAgain ? 1U : 0U) << GetParam().form;
+    EXPECT_EQ(wire.SentMessages("TIME_OUT").size() - before, GetParam().counts ? 1U : 0U) << GetParam().form;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TutorialTimeOutAnswers,
-    testing::Values(TimeOutAnswer{"the player's", [](Json&, int) {}, true},
-                    TimeOutAnswer{"no sender", [](Json& message, int) { message.Remove("senderUserId"); }, true},
-                    TimeOutAnswer{"sender 0", [](Json& message, int) { message.Set("senderUserId", 0); }, true},
-                    TimeOutAnswer{"the rival's", [](Json& message, int rival) { message.Set("senderUserId", rival); },
-                                  false}),
-    [](const testing::TestParamInfo<TimeOutAnswer>& info) { return std::to_string(info.index); });
+    testing::Values(AnswerForm{"the player's", [](Json&, int) {}, true},
+                    AnswerForm{"no sender", [](Json& message, int) { message.Remove("senderUserId"); }, true},
+                    AnswerForm{"sender 0", [](Json& message, int) { message.Set("senderUserId", 0); }, true},
+                    AnswerForm{"the rival's", [](Json& message, int rival) { message.Set("senderUserId", rival); },
+                               false}),
+    [](const testing::TestParamInfo<AnswerForm>& info) { return std::to_string(info.index); });
 
 TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
     ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
