@@ -13,7 +13,8 @@ namespace {
 
 std::vector<Scenes::Entry> SceneList() {
     return {{"Main", QUrl("qrc:/qt/qml/Tessaron/App/MainScene.qml")},
-            {"TUTORIAL", QUrl("qrc:/qt/qml/Tessaron/App/TutorialScene.qml")}};
+            {"TUTORIAL", QUrl("qrc:/qt/qml/Tessaron/App/TutorialScene.qml")},
+            {"StandIn", QUrl("qrc:/qt/qml/Tessaron/App/StandInScene.qml")}};
 }
 
 void FillDataBase() {
@@ -26,9 +27,12 @@ void FillDataBase() {
 
 } // namespace
 
-Application::Application(Stage& stage) : _scenes(stage, SceneList()) {
+Application::Application(Stage& stage, Opening opening) : _scenes(stage, SceneList()) {
     FillDataBase();
-    _scenes.LoadNow("Main");
+    if (opening == Opening::BehindStandIn)
+        _scenes.LoadBehind("StandIn", "Main");
+    else
+        _scenes.LoadNow("Main");
 }
 
 Application::~Application() {

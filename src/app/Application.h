@@ -12,8 +12,11 @@ namespace Tessaron {
 /// One run of the game on a stage. The platform's services and the settings must be installed while it lives.
 class Application {
 public:
+    /// At once, or readied behind a stand-in of its first picture, so that a new window shows something soon.
+    enum class Opening { AtOnce, BehindStandIn };
+
     /// Opens the main scene.
-    explicit Application(Stage& stage);
+    explicit Application(Stage& stage, Opening opening = Opening::AtOnce);
     ~Application();
 
 private:

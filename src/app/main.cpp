@@ -47,7 +47,7 @@ int Play(const Arguments& arguments) {
                                               .profile = arguments.profile,
                                               .trustedCertificate = settings.trustedCertificate.toUtf8(),
                                               .isEditor = settings.editor});
-    const Tessaron::Application game(stage);
+    const Tessaron::Application game(stage, Tessaron::Application::Opening::BehindStandIn);
     stage.Window().setTitle(TitleOf(arguments.profile));
     stage.Window().setIcon(QIcon(":/icons/castle.svg"));
     stage.Window().show();

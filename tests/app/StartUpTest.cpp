@@ -7,6 +7,7 @@
 #include "server/config/ConfigManager.h"
 #include "support/game/GameTest.h"
 
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include <map>
@@ -184,6 +185,22 @@ TEST_F(StartUp, ASlowLoadRotatesHintsAndHoldsTheBarBelowTheEnd) {
 
     AwaitMenu();
     EXPECT_EQ(splash->mNumberTxt->GetText(), "100%");
+}
+
+TEST_F(StartUp, TheProgramShowsTheMainScenesFirstPictureWhileThatSceneIsReadied) {
+    QImage built;
+    LaunchAsTheProgram();
+    Scenes::Get().onLoaded.Add(&scope, [&] { built = Picture("MainSceneBuilt"); });
+    EXPECT_EQ(Scenes::Get().ActiveName(), "StandIn");
+    const QImage standIn = Picture("StandIn");
+
+    // The main scene is readied on the QML loader's thread, whose word comes as an event.
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        Step();
+        return Scenes::Get().ActiveName() == "Main";
+    }));
+    EXPECT_EQ(built, standIn);
+    AwaitMenu();
 }
 
 TEST_F(StartUp, OnlyALongAbsenceReloadsTheScene) {

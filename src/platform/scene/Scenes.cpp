@@ -5,12 +5,15 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Stage.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 
 Scenes::Scenes(Stage& stage, std::vector<Entry> entries) : _stage(stage), _entries(std::move(entries)) {
     FrameLoop::OnFrameStart().Add(&_scope, [this] {
-        if (const auto name = std::exchange(_pendingName, std::nullopt))
+        if (const auto name = std::exchange(_pendingName, std::nullopt)) {
             LoadNow(*name);
+            _readying.reset();
+        }
     });
     FrameLoop::OnUpdate().Add(&_scope, Component::StepAll);
 }
@@ -50,6 +53,19 @@ void Scenes::LoadNow(const QString& name) {
     QObject::connect(canvas, &QQuickItem::heightChanged, holder, [=] { holder->setSize(canvas->size()); });
     InstantiateItem(&source, holder);
     onLoaded.Raise();
+}
+
+void Scenes::LoadBehind(const QString& standIn, const QString& name) {
+    LoadNow(standIn);
+    const Entry& entry = EntryOf(name);
+    _readying = std::make_unique<QQmlComponent>(&_stage.Engine(), entry.source, QQmlComponent::Asynchronous);
+    // Its errors are raised by the load itself.
+    const auto loadOnceReady = [this, standIn, entry] {
+        if (!_readying->isLoading() && !_pendingName && _activeName == standIn)
+            _pendingName = entry.name;
+    };
+    QObject::connect(_readying.get(), &QQmlComponent::statusChanged, loadOnceReady);
+    loadOnceReady();
 }
 
 void Scenes::Unload() {

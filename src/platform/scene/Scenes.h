@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+class QQmlComponent;
 class QQuickItem;
 class Stage;
 
@@ -25,6 +26,9 @@ public:
     void Reload() { Load(_activeName); }
     /// Loads at once. Only for code that no scene owns: start-up and tests.
     void LoadNow(const QString& name);
+    /// Puts the stand-in on stage at once and readies the scene on the QML loader's thread, to load it in the frame
+    /// after it is ready: the first picture of the start need not wait for a large scene. Any other load comes first.
+    void LoadBehind(const QString& standIn, const QString& name);
     /// Ends everything that belongs to the active scene and destroys it.
     void Unload();
 
@@ -40,6 +44,7 @@ private:
     std::vector<Entry> _entries;
     QString _activeName;
     std::optional<QString> _pendingName;
+    std::unique_ptr<QQmlComponent> _readying;
     std::unique_ptr<QQuickItem> _holder;
     Scope _scope;
 };

@@ -50,6 +50,11 @@ void GameTest::Launch() {
     Step();
 }
 
+void GameTest::LaunchAsTheProgram() {
+    _application = std::make_unique<Tessaron::Application>(*_stage, Tessaron::Application::Opening::BehindStandIn);
+    Step();
+}
+
 void GameTest::LaunchToMenu() {
     using Tessaron::UI::UIManager;
     for (const char* hint :

@@ -20,6 +20,8 @@ protected:
 
     /// Starts the app and runs its first frame.
     void Launch();
+    /// Starts the app as the program does, with the main scene readied behind a stand-in, and runs its first frame.
+    void LaunchAsTheProgram();
     /// Launches and loads until the main menu rests on the home tab. The player is new unless the device has an
     /// account, and has seen the once-only hand hints. To arrange the account first, call SignIn and change Me.
     void LaunchToMenu();
