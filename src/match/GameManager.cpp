@@ -125,12 +125,13 @@ void GameManager::GiveUp() {
         return;
     Hud()->TurnOnOffBlockPage(true);
     // Owed until the server ends the match: a line that died unnoticed loses the exit, and a reopened one sends it
-    // again.
-    _exitOwed = true;
+    // again. While one waits for its answer, a second says nothing new.
     if (Server::Socket::ServerComunnicator::Instance()->IsOpen()) {
-        SendToWebSocket(StompFrame::FAST_EXIT, Move());
+        if (!std::exchange(_exitOwed, true))
+            SendToWebSocket(StompFrame::FAST_EXIT, Move());
         return;
     }
+    _exitOwed = true;
     // The player must not be held here, but the result is the server's to give: the match goes on out of sight.
     Hud()->Hide();
     UI::UIManager::Instance()->mainMenuPage->ShowHomePage();

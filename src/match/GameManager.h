@@ -180,6 +180,9 @@ private:
     void OnSocketOpened() override;
     void OnSocketRetrying() override;
     bool RetriesAfterClose() const override { return true; }
+    void OnUnreadableFrame() override;
+    /// Fetches the board, whose snapshot settles whatever may have been lost on the way.
+    void CatchUp();
     void EndConnection();
 
     std::shared_ptr<Manager::GameState> gameState;

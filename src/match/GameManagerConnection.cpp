@@ -75,11 +75,20 @@ void GameManager::OnSocketOpened() {
             UI::UIManager::Instance()->mLoadingPopUp->Hide();
         // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
         _outbox.clear();
-        _catchingUp = true;
-        ForceRefresh();
+        CatchUp();
     }
     if (_exitOwed && !CurrentGameRunDto.IsFinished())
         SendToWebSocket(StompFrame::FAST_EXIT, Move());
+}
+
+void GameManager::OnUnreadableFrame() {
+    // The frame may have been the answer that the next message waits for, and nothing else would end that wait.
+    CatchUp();
+}
+
+void GameManager::CatchUp() {
+    _catchingUp = true;
+    ForceRefresh();
 }
 
 void GameManager::OnSocketRetrying() {

@@ -61,16 +61,16 @@ void GameManager::FetchDataControl() {
 }
 
 void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
-    socketInProcess = false;
-    SendNext();
-
     GameCore::GameData message;
     try {
         message = FromJson<GameCore::GameData>(table);
     } catch (const JsonError& error) {
         Log::Warning("Dropped a match message: {Reason}", error);
+        OnUnreadableFrame();
         return;
     }
+    socketInProcess = false;
+    SendNext();
     if (Adopt(message))
         Deliver(message);
 }

@@ -6,6 +6,7 @@
 #include "match/hud/HudPage.h"
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
+#include "server/ServerUtilities.h"
 #include "server/socket/ServerComunnicator.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
@@ -76,6 +77,38 @@ TEST_F(MatchController, DropsStaleAndGarbledMessagesAndRemembersTheRunBeforeEach
     EXPECT_EQ(Game().CurrentGameRunDto.move_index, 5);
     Receive({.moveDto = {.moveIndex = 5}, .gameRunDto = RunAt(4)});
     EXPECT_EQ(Game().CurrentGameRunDto.move_index, 4);
+}
+
+TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOutOnce) {
+    LaunchToMenu();
+    const auto frameOf = [](const QString& plain) {
+        const GameRunDto& run = Game().CurrentGameRunDto;
+        const MessageBody envelope{.gameId = run.id,
+                                   .encryptedData = ServerUtilities::Encrypt(plain, run.encryption_key)};
+        return QString("MESSAGE\ndestination:/topic/public/%1\n\n%2").arg(run.id).arg(ToJson(envelope).Dump()) +
+               QChar(QChar::Null);
+    };
+    // Cut on the line, or read by the socket but no match message.
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut);
+        StartMatch();
+        Intercept();
+        Player::Tap(Hud().giveUpBtn);
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        Player::PressBack();
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        const QString answer = frameOf(ToJson(GameData{.type = "FAST_EXIT", .gameRunDto = RunAt(0)}).Dump());
+        platform.webSockets.lines.back()->Deliver(cut ? answer.left(answer.size() / 2)
+                                                      : frameOf(R"({"gameRunDto":"nonsense"})"));
+        Advance(0.1);
+        EXPECT_THAT(SentSinceIntercept(), ElementsAre("FAST_EXIT", "FETCH_DATA"));
+
+        GameRunDto ended = RunAt(0);
+        ended.end_timestamp = 1;
+        Receive({.type = "FETCH_DATA", .gameRunDto = ended});
+        AwaitResult();
+        LeaveResult();
+    }
 }
 
 TEST_F(MatchController, ASnapshotWithABoardOfAnotherSizeLeavesTheWordAlone) {

@@ -24,6 +24,7 @@ struct Controller : MatchHooks {
     bool CanRetrySocket() const override { return canRetry; }
     bool RetriesAfterClose() const override { return retriesAfterClose; }
     void OnSocketRetrying() override { calls << "retrying"; }
+    void OnUnreadableFrame() override { calls << "unreadable"; }
     void PoorConnection(bool poor) override { calls << (poor ? "poor" : "fine"); }
 
     bool canRetry = true;
@@ -107,6 +108,8 @@ TEST_F(MatchSocket, ReadsOnPastWhatItCannotUseAndKeepsTheKeyOutOfTheLog) {
     EXPECT_EQ(received[0]["type"], Json("FIRST"));
     EXPECT_EQ(received[1]["gameRunDto"]["encryption_key"], Json(Key));
     EXPECT_EQ(log.Count("Dropped a socket frame"), 4);
+    // Any of them may have been the answer that the controller waits for.
+    EXPECT_EQ(controller.calls.count("unreadable"), 4);
     EXPECT_TRUE(log.Contains("SECOND"));
     EXPECT_FALSE(log.Contains(Key));
 }

@@ -17,6 +17,8 @@ public:
     virtual bool RetriesAfterClose() const = 0;
     /// The socket is about to make its one attempt to reconnect.
     virtual void OnSocketRetrying() {}
+    /// A frame came that could not be read: whatever it answered or told is lost.
+    virtual void OnUnreadableFrame() {}
 
     /// The outcome of each connection test during a match.
     virtual void PoorConnection(bool /*poor*/) {}

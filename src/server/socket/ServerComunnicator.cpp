@@ -129,6 +129,8 @@ void ServerComunnicator::Receive(const QString& text) {
         Log::Information(Redact(plain));
     } catch (const Error& error) {
         Log::Warning("Dropped a socket frame: {Reason}", Redact(error.Message()));
+        if (auto* hooks = MatchHooks::Find())
+            hooks->OnUnreadableFrame();
         return;
     }
     // A copy, because the handler may connect again and so replace itself.
