@@ -38,11 +38,14 @@ void GameManager::Update() {
 }
 
 void GameManager::OnBackKey() {
-    if (!UI::UIManager::Instance()->HistoryPopUp.IsShowing())
+    // A match given up and left may still run out of sight, and the back key then belongs to the menu.
+    if (Hud()->IsShowing() && !UI::UIManager::Instance()->HistoryPopUp.IsShowing())
         State()->ExitGame();
 }
 
 void GameManager::SetGameData(const GameCore::GameRunDto& run, Tessaron::GameType type) {
+    if (IsLive())
+        EndMatchLeftBehind();
     GameType = type;
     SetGameMode(GameMode::API);
     GameConfigData = Server::ConfigManager::Instance()->GameConfigDataDictionary.At(type);

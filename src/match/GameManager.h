@@ -184,6 +184,8 @@ private:
     /// Fetches the board, whose snapshot settles whatever may have been lost on the way.
     void CatchUp();
     void EndConnection();
+    /// The match that the player gave up and left, which goes on out of sight until the server ends it.
+    void EndMatchLeftBehind();
 
     std::shared_ptr<Manager::GameState> gameState;
     CheckInternetConnectionClass checkInternetConnection;

@@ -1,3 +1,4 @@
+#include "accounts/profile/ProfileService.h"
 #include "foundation/log/Log.h"
 #include "foundation/ui/UIManager.h"
 #include "match/GameManager.h"
@@ -10,6 +11,7 @@
 namespace Tessaron {
 
 using Server::Socket::ServerComunnicator;
+using Service::Profile::ProfileService;
 
 namespace {
 
@@ -145,6 +147,15 @@ Task<> GameManager::RefreshBehindLoadingMark() {
     // While the line is down the mark stays, so that each attempt does not flash the busy overlay.
     if (IsSocketOpen())
         Hud()->ShowLoading(false);
+}
+
+void GameManager::EndMatchLeftBehind() {
+    if (_exitOwed && IsSocketOpen())
+        ServerComunnicator::Instance()->Send(StompFrame::FAST_EXIT, ProfileService::Instance()->GetDisplayName(),
+                                             playerUserId, Move());
+    // Otherwise the server ends it by its time-outs.
+    EndConnection();
+    SetState(nullptr);
 }
 
 void GameManager::EndConnection() {

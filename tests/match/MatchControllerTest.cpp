@@ -6,6 +6,7 @@
 #include "match/hud/HudPage.h"
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
+#include "match/states/AbstractRunningGameState.h"
 #include "server/ServerUtilities.h"
 #include "server/socket/ServerComunnicator.h"
 #include "support/game/MatchGameTest.h"
@@ -251,6 +252,35 @@ TEST_F(MatchController, NothingThatWaitedGoesIntoTheNextMatch) {
         if (message["type"].ToText() != "FAST_EXIT")
             EXPECT_EQ(message["moveDto"]["gameId"].ToInt(), ServerMatch().id) << message["type"].ToText().toStdString();
     }
+}
+
+TEST_F(MatchController, AMatchGivenUpOfflineLeavesTheBackKeyAloneAndEndsWhenTheNextIsPrepared) {
+    LaunchToMenu();
+    StartMatch();
+    const int left = Game().CurrentGameRunDto.id;
+    wire.CutSocket();
+    Advance(8);
+    Player::Tap(Hud().giveUpBtn);
+    Player::TapKey("TITLE_GAME_GIVE_UP");
+    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    // The menu's own question, whether to quit, and not the match's.
+    Player::PressBack();
+    EXPECT_FALSE(Game().ExitGamePopup.IsShowing());
+    Player::TapKey("TITLE_COMMON_CONTINUE");
+
+    // A slow line is back, and the owed exit waits behind the refresh as the next match is prepared.
+    wire.SlowSocket(0, 10);
+    wire.RestoreSocket();
+    AwaitThat("the line", [] { return ServerComunnicator::Instance()->IsOpen(); });
+    wire.SlowSocket(0, 0);
+    Game().SetGameData({}, Tessaron::GameType::Normal);
+    EXPECT_FALSE(Game().IsIn<Tessaron::Manager::AbstractRunningGameState>());
+    const auto exits = wire.SentMessages("FAST_EXIT");
+    ASSERT_THAT(exits, SizeIs(1));
+    EXPECT_EQ(exits.front()["moveDto"]["gameId"].ToInt(), left);
+
+    StartMatch();
+    EXPECT_THAT(wire.SentMessages("FAST_EXIT"), SizeIs(1));
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
