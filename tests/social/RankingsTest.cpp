@@ -191,6 +191,17 @@ TEST_F(RankingsTest, RowsAndRepliesThatLackEntriesShowWhatThereIs) {
     wire.ClearRequests();
     Choose(SeenRows().at(0)->mBtn);
     EXPECT_EQ(wire.Count("/user/info"), 0);
+    // Nor is a row whose id is none that a player can have; the wire fails the test on such a request.
+    for (const char* id : {"9007199254740991", R"("seven")", "0"}) {
+        SCOPED_TRACE(id);
+        wire.Once("/near-me/")
+            .Reply(200, QString(R"({"results": {"rankings": [{"display_name": "Bea", "id": %1}]}})").arg(id));
+        Choose(Page().mSeason->mNearMeBtn);
+        ASSERT_THAT(SeenRows(), testing::Not(testing::IsEmpty()));
+        Choose(SeenRows().at(0)->mBtn);
+        EXPECT_EQ(wire.Count("/user/info"), 0);
+        EXPECT_FALSE(Hub().AchievmentsPopUp.IsShowing());
+    }
 
     const std::pair<const char*, const char*> cases[] = {{R"({"results": {"rankings": []}})", "MESSAGE_RANKINGS_EMPTY"},
                                                          {R"({"results": {"rankings": 3}})", "MESSAGE_RANKINGS_EMPTY"},

@@ -3,6 +3,7 @@
 #include "foundation/analytics/Analytics.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/text/StringHelper.h"
+#include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/cosmetics/AvatarsRefrence.h"
@@ -15,6 +16,20 @@ namespace Tessaron::UI {
 using Helpers::StringHelper::MoneyFormat;
 
 namespace Keys = Server::LeaderboardKeys;
+
+namespace {
+
+/// The row's player, when the row names one that the server can be asked about.
+std::optional<int> PlayerOf(const Json& row) {
+    try {
+        if (const int id = FromJson<int>(row[Keys::id]); id > 0)
+            return id;
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void LeaderboardItemController::OnCreated() {
     mBtn->onClick.Set(this, [this] { ShowDetail(); });
@@ -43,8 +58,8 @@ void LeaderboardItemController::ShowDetail() const {
     if (mItsMe) {
         UIManager::Instance()->AchievmentsPopUp->ShowMe(TabType::Stat);
         PlayClick();
-    } else if (const QString userId = playerData[Keys::id].ToText(); !userId.isEmpty()) {
-        FriendActions::ShowCard(userId, Server::Analytics::Leaderboard);
+    } else if (const std::optional<int> player = PlayerOf(playerData)) {
+        FriendActions::ShowCard(TextOf(*player), Server::Analytics::Leaderboard);
     }
 }
 
