@@ -186,6 +186,10 @@ protected:
         return rule;
     }
 
+    /// A product's code and a payment's authority go back to the server as they came, and once spoiled the server
+    /// rightly refuses them: that is the server's word against itself, not a fault of the app.
+    static bool IsEchoed(const QString& key) { return key == "code" || key == "authority"; }
+
     /// True when the answer is still JSON, with wrong contents.
     static bool Spoil(Wire::Response& response, int kind, quint64 where) {
         std::optional<Json> body = Json::TryParse(response.Text());
@@ -194,21 +198,28 @@ protected:
             return false;
         }
         int count = 0;
-        Walk(*body, [&](Json&) { ++count; });
+        Walk(*body, [&](Json&, const QString& key) { count += IsEchoed(key) ? 0 : 1; });
         int target = static_cast<int>(where % static_cast<quint64>(count));
-        Walk(*body, [&](Json& node) {
-            if (target-- != 0)
+        Walk(*body, [&](Json& node, const QString& key) {
+            if (IsEchoed(key) || target-- != 0)
                 return;
             switch (kind) {
             case 1:
                 node = node.IsText() ? Json(7) : Json("seven");
                 break;
-            case 2:
-                if (node.IsObject() && node.Size() > 0)
-                    node.Remove(node.Members().begin()->first);
+            case 2: {
+                // Leaving out an echoed member spoils it as much as a wrong value would.
+                std::optional<QString> left;
+                for (const auto& [name, member] : node.IsObject() ? node.Members() : Json::Table()) {
+                    if (!left && !IsEchoed(name))
+                        left = name;
+                }
+                if (left)
+                    node.Remove(*left);
                 else
                     node = Json();
                 break;
+            }
             case 3:
                 node = Json::Array();
                 break;
@@ -223,7 +234,7 @@ protected:
 
     /// Takes the match key out of every run, also of one that is carried as a JSON text.
     static void RemoveKeys(Json& body) {
-        Walk(body, [](Json& node) {
+        Walk(body, [](Json& node, const QString&) {
             if (node.IsObject() && node.Has("encryption_key")) {
                 node.Remove("encryption_key");
             } else if (node.IsText() && node.ToText().contains("encryption_key")) {
@@ -235,13 +246,14 @@ protected:
         });
     }
 
-    /// Visits every value, parents first, and lets the visitor change it.
-    static void Walk(Json& node, const std::function<void(Json&)>& visit) {
-        visit(node);
+    /// Visits every value, parents first, with the key it is kept under (none in a list), and lets the visitor change
+    /// it.
+    static void Walk(Json& node, const std::function<void(Json&, const QString&)>& visit, const QString& key = {}) {
+        visit(node, key);
         if (node.IsObject()) {
-            for (auto [key, member] : node.Members()) {
-                Walk(member, visit);
-                node.Set(key, member);
+            for (auto [name, member] : node.Members()) {
+                Walk(member, visit, name);
+                node.Set(name, member);
             }
         } else if (node.IsArray()) {
             Json::List items = node.Items();
