@@ -98,7 +98,7 @@ void LoadingChain::OnConfigurationLoaded() {
     const auto* hub = UIManager::Instance();
     if (!hub)
         return;
-    hub->AchievmentsPopUp->CheckForNotification();
+    UI::AchievementsPopUp::CheckForNotification();
     hub->ResultPopUp->registerPopRules.Init();
     hub->ResultPopUp->rateUsPopUpRules.Init();
 }

@@ -67,8 +67,9 @@ TEST_F(StartUp, ASlowAccountIsMadeBehindTheBusyOverlay) {
 TEST_F(StartUp, TheMenuComesWithoutThePagesItDoesNotShowAndTheMatchScreenFollows) {
     LaunchToMenu();
     const auto& hub = Hub();
-    // The loading chain builds the result page and the player card, whose rules and badge it sets up.
-    const std::map<QString, const PageSlot*> unseen{{"words", &hub.HistoryPopUp.base},
+    // The loading chain builds the result page, whose rules it sets up.
+    const std::map<QString, const PageSlot*> unseen{{"card", &hub.AchievmentsPopUp.base},
+                                                    {"words", &hub.HistoryPopUp.base},
                                                     {"games", &hub.GameHistoryPopUp.base},
                                                     {"avatars", &hub.AvatarsPopUp.base},
                                                     {"level", &hub.LevelUpPopUp.base},

@@ -14,7 +14,7 @@ class PlayerCardTest : public GameTest {
 protected:
     static constexpr int Inhabitant = 1001;
 
-    static AchievementsPopUp& Card() { return *AchievementsPopUp::Instance(); }
+    static AchievementsPopUp& Card() { return *Hub().AchievmentsPopUp.get(); }
     static const QList<HonorItemController*>& WinMedals() {
         return qobject_cast<HonorsTab*>(Card().honorsTab)->mWinItems->tiers;
     }

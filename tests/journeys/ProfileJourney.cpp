@@ -17,10 +17,10 @@ TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     Me().stats = {.wins = 3, .losses = 14};
     Me().awards = {{"AWARD_LEAGUE_1", 2}, {"AWARD_LEAGUE_2", 1}};
     LaunchToMenu();
-    const AchievementsPopUp& card = *AchievementsPopUp::Instance();
 
     Player::Tap(HomePage::Instance()->mProfileBtn);
     Advance(1.5);
+    const AchievementsPopUp& card = *AchievementsPopUp::Instance();
     EXPECT_TRUE(Player::Sees(Me().name, &card));
     EXPECT_THAT(Player::SeenTexts(card.statisticsTab), testing::IsSupersetOf({"17", "3", "14", "-"}));
     EXPECT_FALSE(Player::CanSee(card.addFriendBtn) || Player::CanSee(card.removeFriendBtn));

@@ -68,7 +68,7 @@ TEST_F(ProfileScreens, Card) {
         results.Set("medals", medals);
         reply.Set("results", results);
     });
-    AchievementsPopUp& card = *AchievementsPopUp::Instance();
+    AchievementsPopUp& card = *Hub().AchievmentsPopUp.get();
     card.ShowMe(TabType::Achievements);
     Shoot("card-medals");
     Player::Tap(Player::Seen<HonorItemController>().front()->mBtn);

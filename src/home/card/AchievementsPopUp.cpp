@@ -100,7 +100,7 @@ bool AchievementsPopUp::IsMe() const {
     return PlayerData.id == ProfileService::Instance()->UserId();
 }
 
-void AchievementsPopUp::CheckForNotification() const {
+void AchievementsPopUp::CheckForNotification() {
     MainMenuPage::Instance()->AchievmentNotif(false);
 }
 

@@ -31,8 +31,8 @@ public:
     /// Opens on the statistics. The source names the screen that asks.
     void ShowByData(const Server::UserInfoDataModel& player, const QString& source);
     void Hide() override;
-    /// Clears the home tab's medal badge.
-    void CheckForNotification() const;
+    /// Clears the home tab's medal badge. Needs no card, so the loading chain need not build one.
+    static void CheckForNotification();
 
     bool IsMe() const;
     /// The shown player's last medals reply.
