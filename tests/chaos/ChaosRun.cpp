@@ -703,7 +703,8 @@ protected:
 
     static Button* TappableBubble(const TutorialUIManager& guide) {
         for (const Tessaron::Tutorial::TutorialPopUpHandler* bubble :
-             {guide.CommonPopUpHandler, guide.Step3PopUpHandler, guide.Step3_01PopUpHandler, guide.PopUpGifHandler}) {
+             {guide.CommonPopUpHandler.get(), guide.Step3PopUpHandler.get(), guide.Step3_01PopUpHandler.get(),
+              guide.PopUpGifHandler.get()}) {
             if (bubble->IsShowing() && CanTap(bubble->btn))
                 return bubble->btn;
         }
@@ -743,7 +744,7 @@ protected:
             return TapOnward(onward, "the dialog's");
         if (Button* bubble = TappableBubble(guide))
             return TapOnward(bubble, "the bubble's");
-        if (const auto* name = guide.mNamePopUp; name->IsShowing() && CanSee(name->mInputField)) {
+        if (const auto* name = guide.mNamePopUp.get(); name->IsShowing() && CanSee(name->mInputField)) {
             if (!CanTap(name->registerBtn)) {
                 Note("tutorial's way: types a name");
                 Type(name->mInputField, "نیما");

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace {
 
 using Tessaron::Tutorial::NamePopUp;
@@ -22,9 +24,34 @@ protected:
     StepsController bubble;
 };
 
+TEST_F(TutorialScreensTest, TheSplashComesWithoutThePagesItDoesNotShow) {
+    settings.showTutorial = true;
+    Launch();
+    Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
+    AwaitThat("the splash", [] { return InTutorial() && Guide().SplashPage->IsShowing(); });
+    const auto& hub = Guide();
+    const std::map<QString, const PageSlot*> unseen{{"bubble", &hub.CommonPopUpHandler.base},
+                                                    {"film", &hub.PopUpGifHandler.base},
+                                                    {"time-out", &hub.PopUpTimeOutHandler.base},
+                                                    {"hint", &hub.PopUpHintHandler.base},
+                                                    {"turns", &hub.Step3PopUpHandler.base},
+                                                    {"turns 2", &hub.Step3_01PopUpHandler.base},
+                                                    {"offline", &hub.NetworkConnectionPopUp.base},
+                                                    {"busy", &hub.LoadingPopUp.base},
+                                                    {"search", &hub.MatchMakingTutorial.base},
+                                                    {"menu", &hub.TutorialMainMenu.base},
+                                                    {"progress", &hub.TutorialEndGamePopUp.base},
+                                                    {"result", &hub.mResultPopUp.base},
+                                                    {"name", &hub.mNamePopUp.base}};
+    for (const auto& [name, page] : unseen)
+        EXPECT_EQ(page->IfBuilt(), nullptr) << name.toStdString();
+    EXPECT_FALSE(hub.IsNoConnectionShowing());
+    EXPECT_EQ(hub.NetworkConnectionPopUp.IfBuilt(), nullptr) << "asking whether it shows built it";
+}
+
 TEST_F(TutorialScreensTest, TheSpeakerChangesSidesFromOneBubbleToTheNext) {
     EnterAsNewPlayer();
-    auto* handler = Guide().CommonPopUpHandler;
+    auto* handler = Guide().CommonPopUpHandler.get();
     bool tapped = false;
     handler->Show(Bubble(tapped), false);
     const bool first = handler->IconIsRight();
@@ -39,7 +66,7 @@ TEST_F(TutorialScreensTest, TheSpeakerChangesSidesFromOneBubbleToTheNext) {
 
 TEST_F(TutorialScreensTest, AVideoBubbleOffersItsButtonOnlyAfterTheFilmHadTime) {
     EnterAsNewPlayer();
-    auto* video = Guide().PopUpGifHandler;
+    auto* video = Guide().PopUpGifHandler.get();
     bool tapped = false;
     video->ShowGif(Bubble(tapped));
     EXPECT_TRUE(video->show);
@@ -150,7 +177,7 @@ TEST_F(TutorialScreensTest, TheNoConnectionPageRetriesUntilTheLineIsBack) {
     for (const int cell : DevServer::Stage::TutorialWord(0, {Board().ObtainedKeys.begin(), Board().ObtainedKeys.end()}))
         TapCell(cell);
     Player::Tap(Guide().HudPage->answerClass->mSendBtn);
-    auto* page = Guide().NetworkConnectionPopUp;
+    auto* page = Guide().NetworkConnectionPopUp.get();
     AwaitThat(
         "the no-connection page", [page] { return page->IsShowing(); }, 90);
 
@@ -178,7 +205,7 @@ TEST_F(TutorialScreensTest, TheNetworkDialogSendsTheLogAndOpensTheSupportChat) {
 
 TEST_F(TutorialScreensTest, TheProgressTicksTheStageJustWon) {
     EnterAsNewPlayer();
-    auto* progress = Guide().TutorialEndGamePopUp;
+    auto* progress = Guide().TutorialEndGamePopUp.get();
     const auto ticked = [](const Tessaron::Tutorial::TutorialTickController* stage) {
         return stage->tickImg->FillAmount() >= 1;
     };

@@ -53,8 +53,8 @@ protected:
     /// The button of whichever speech bubble asks for a tap, or null.
     static Button* TappableBubble() {
         const auto& hub = Guide();
-        for (const TutorialPopUpHandler* bubble :
-             {hub.CommonPopUpHandler, hub.Step3PopUpHandler, hub.Step3_01PopUpHandler, hub.PopUpGifHandler}) {
+        for (const TutorialPopUpHandler* bubble : {hub.CommonPopUpHandler.get(), hub.Step3PopUpHandler.get(),
+                                                   hub.Step3_01PopUpHandler.get(), hub.PopUpGifHandler.get()}) {
             if (bubble->IsShowing() && Player::CanTap(bubble->btn))
                 return bubble->btn;
         }

@@ -81,6 +81,8 @@ struct PageRef {
     PageSlot base;
 
     Page* get() const { return static_cast<Page*>(base.Get()); }
+    /// Null while the page has not been built; asking does not build it.
+    Page* IfBuilt() const { return static_cast<Page*>(base.IfBuilt()); }
     Page* operator->() const { return get(); }
     /// A page not built yet has never shown, and is not built to say so. Pages of other bases answer through the arrow.
     bool IsShowing() const {

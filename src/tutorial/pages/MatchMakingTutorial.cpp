@@ -48,7 +48,7 @@ int OpponentDeadline() {
 
 } // namespace
 
-void MatchMakingTutorial::Init() {
+void MatchMakingTutorial::OnCreated() {
     onEndShow = Guard([this] { StartSearch(); });
 }
 

@@ -26,13 +26,13 @@ public:
     SCENE_VALUE(QString, mSecondOnlineGameMsg, {})
     SCENE_STATE(bool, rivalFound, RivalFound, false)
 
-    void Init();
     void Show() override;
     void Hide() override;
     /// Both players are in the game.
     void Found();
 
 private:
+    void OnCreated() override;
     void StartSearch();
 
     Animation Tweener;

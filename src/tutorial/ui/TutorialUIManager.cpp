@@ -11,7 +11,6 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
 #include "tutorial/hud/HudPage.h"
-#include "tutorial/pages/MatchMakingTutorial.h"
 #include "tutorial/pages/NamePopUp.h"
 #include "tutorial/pages/ResultPopUp.h"
 #include "tutorial/pages/SplashPage.h"
@@ -49,7 +48,6 @@ void TutorialUIManager::OnCreated() {
 
 void TutorialUIManager::Initialize() {
     SplashPage->Finished();
-    MatchMakingTutorial->Init();
 }
 
 void TutorialUIManager::BlockPageAlpha(bool active, double duration, Action endAction) {
@@ -184,7 +182,8 @@ void TutorialUIManager::ShowNoConnection() {
 }
 
 bool TutorialUIManager::IsNoConnectionShowing() const {
-    return NetworkConnectionPopUp->IsShowing();
+    const auto* page = NetworkConnectionPopUp.IfBuilt();
+    return page && page->IsShowing();
 }
 
 void TutorialUIManager::RetryAfterNetworkError() {

@@ -39,12 +39,12 @@ class TutorialUIManager : public Tessaron::UI::SceneHub, public SceneSingleton<T
     Q_MOC_INCLUDE("tutorial/ui/TutorialPopUpHandler.h")
 
 public:
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, CommonPopUpHandler, commonPopUpHandler)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpGifHandler, popUpGifHandler)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpTimeOutHandler, popUpTimeOutHandler)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, PopUpHintHandler, popUpHintHandler)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, Step3PopUpHandler, step3PopUpHandler)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialPopUpHandler, Step3_01PopUpHandler, step3_01PopUpHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, CommonPopUpHandler, commonPopUpHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, PopUpGifHandler, popUpGifHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, PopUpTimeOutHandler, popUpTimeOutHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, PopUpHintHandler, popUpHintHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, Step3PopUpHandler, step3PopUpHandler)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, Step3_01PopUpHandler, step3_01PopUpHandler)
 
     /// The full-screen block page, and its picture that fades.
     SCENE_REF(Button, blockGo)
@@ -56,13 +56,13 @@ public:
 
     SCENE_REF_AS(Tessaron::Tutorial::HudPage, HudPage, hudPage)
     SCENE_REF_AS(Tessaron::Tutorial::SplashPage, SplashPage, splashPage)
-    SCENE_REF_AS(Tessaron::Tutorial::NetworkConnectionPopUp, NetworkConnectionPopUp, networkConnectionPopUp)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialLoadingPopUp, LoadingPopUp, loadingPopUp)
-    SCENE_REF_AS(Tessaron::Tutorial::MatchMakingTutorial, MatchMakingTutorial, matchMakingTutorial)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialMainMenu, TutorialMainMenu, tutorialMainMenu)
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialEndGamePopUp, TutorialEndGamePopUp, tutorialEndGamePopUp)
-    SCENE_REF(Tessaron::Tutorial::ResultPopUp, mResultPopUp)
-    SCENE_REF(Tessaron::Tutorial::NamePopUp, mNamePopUp)
+    SCENE_PAGE(Tessaron::Tutorial::NetworkConnectionPopUp, NetworkConnectionPopUp, networkConnectionPopUp)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialLoadingPopUp, LoadingPopUp, loadingPopUp)
+    SCENE_PAGE(Tessaron::Tutorial::MatchMakingTutorial, MatchMakingTutorial, matchMakingTutorial)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialMainMenu, TutorialMainMenu, tutorialMainMenu)
+    SCENE_PAGE(Tessaron::Tutorial::TutorialEndGamePopUp, TutorialEndGamePopUp, tutorialEndGamePopUp)
+    SCENE_PAGE(Tessaron::Tutorial::ResultPopUp, mResultPopUp, mResultPopUp)
+    SCENE_PAGE(Tessaron::Tutorial::NamePopUp, mNamePopUp, mNamePopUp)
     SCENE_REF(Tessaron::Tutorial::DynamicHint, dynamicHintClass)
 
     /// The castle end animation: the winner's tile drops onto the fallen castle.

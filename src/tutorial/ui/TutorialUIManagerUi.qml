@@ -29,21 +29,21 @@ Node {
 
         hudPage: hud
         splashPage: TutorialSplashPageUi { parent: scene }
-        networkConnectionPopUp: TutorialNetworkConnectionPopUpUi { parent: scene }
-        loadingPopUp: TutorialLoadingPopUpUi { parent: scene }
-        matchMakingTutorial: MatchMakingTutorialUi { parent: scene }
-        tutorialMainMenu: TutorialMainMenuUi { parent: scene }
-        tutorialEndGamePopUp: TutorialEndGamePopUpUi { parent: scene }
-        mResultPopUp: TutorialResultPopUpUi { parent: scene }
-        mNamePopUp: TutorialNamePopUpUi { parent: scene }
+        networkConnectionPopUp: Component { TutorialNetworkConnectionPopUpUi {} }
+        loadingPopUp: Component { TutorialLoadingPopUpUi {} }
+        matchMakingTutorial: Component { MatchMakingTutorialUi {} }
+        tutorialMainMenu: Component { TutorialMainMenuUi {} }
+        tutorialEndGamePopUp: Component { TutorialEndGamePopUpUi {} }
+        mResultPopUp: Component { TutorialResultPopUpUi {} }
+        mNamePopUp: Component { TutorialNamePopUpUi {} }
         dynamicHintClass: hud.floatingWord
 
-        commonPopUpHandler: TutorialPopUpHandlerUi { parent: scene }
-        popUpGifHandler: TutorialPopUpHandlerUi { parent: scene; video: true }
-        popUpTimeOutHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.56 }
-        popUpHintHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.5 }
-        step3PopUpHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.58 }
-        step3_01PopUpHandler: TutorialPopUpHandlerUi { parent: scene; authoredY: scene.height * 0.58 }
+        commonPopUpHandler: Component { TutorialPopUpHandlerUi {} }
+        popUpGifHandler: Component { TutorialPopUpHandlerUi { video: true } }
+        popUpTimeOutHandler: Component { TutorialPopUpHandlerUi { authoredY: height * 0.56 } }
+        popUpHintHandler: Component { TutorialPopUpHandlerUi { authoredY: height * 0.5 } }
+        step3PopUpHandler: Component { TutorialPopUpHandlerUi { authoredY: height * 0.58 } }
+        step3_01PopUpHandler: Component { TutorialPopUpHandlerUi { authoredY: height * 0.58 } }
 
         blockGo: block
         blockImg: blockShade
