@@ -8,7 +8,6 @@ SceneBase {
     TutorialUIManagerUi { id: hub; anchors.fill: parent }
 
     TutorialManager {
-        boardController: hub.board
         tutorialSteps: TutorialStepsUi {}
         mDynamicHint: Hint { rate: 12 }
         mDynamicAnswer: Answer { rate: 6 }

@@ -101,8 +101,8 @@ Task<> TutorialManager::OpenTutorial() {
     co_await NextFrame();
     Server::Socket::ServerComunnicator::Instance()->CallEmpty();
     co_await NextFrame();
-    if (!BoardController->Inialized())
-        BoardController->Initialize();
+    if (!GetBoard()->Inialized())
+        GetBoard()->Initialize();
     co_await Delay(1, TimeKind::Real);
     AudioManager::Instance()->CallEmpty();
     Platform::Preferences::Get().SetString("ForceTutorial", "ForceTutorial");
@@ -110,6 +110,10 @@ Task<> TutorialManager::OpenTutorial() {
 
 void TutorialManager::ShowNetworkError() const {
     Hub()->NetworkError();
+}
+
+TutorialBoardController* TutorialManager::GetBoard() const {
+    return Hud()->board;
 }
 
 void TutorialManager::SetGameMode(Tessaron::GameMode mode) {
@@ -129,13 +133,13 @@ void TutorialManager::RestartIdlePrompts() {
 }
 
 void TutorialManager::HighlightNearBase(bool active) {
-    BoardController->HighlightNearBase(active);
+    GetBoard()->HighlightNearBase(active);
     if (active && CurrentStep() == Steps::step01)
         Hub()->HudPage->GoldenTilePopUp(true);
 }
 
 bool TutorialManager::NearBaseIsOpen() const {
-    return BoardController->NearBaseIsOpen();
+    return GetBoard()->NearBaseIsOpen();
 }
 
 double TutorialManager::timer() const {
@@ -151,14 +155,14 @@ void TutorialManager::OnTouch() {
             if (hub->LoadingPopUp->IsShowing())
                 hub->LoadingPopUp->Hide();
             hub->BlockPage(false);
-            BoardController->TurnOnOffCollider(true);
+            GetBoard()->TurnOnOffCollider(true);
         }
     }
     RestartIdlePrompts();
     if (!(CurrentStep() == Steps::step01 && CurrentIndex() == 0))
         hub->HudPage->AnswerHand(false);
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 1)
-        BoardController->HandOnTile(ForcedWordHandModel, false);
+        GetBoard()->HandOnTile(ForcedWordHandModel, false);
 }
 
 void TutorialManager::Update() {
@@ -185,7 +189,7 @@ bool TutorialManager::TakesTileTaps() const {
 }
 
 bool TutorialManager::IsAlwaysUsable(int cell) const {
-    return BoardController->UseAbleKeys.contains(cell);
+    return GetBoard()->UseAbleKeys.contains(cell);
 }
 
 void TutorialManager::AddLetter(const QString& letter, int cell) {

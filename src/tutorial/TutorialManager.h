@@ -40,7 +40,6 @@ public:
     /// Server cells that a local word wins only when they touch the territory.
     static constexpr std::array ConnectedOnlyCells{32, 36, 37, 45};
 
-    SCENE_REF_AS(Tessaron::Tutorial::TutorialBoardController, BoardController, boardController)
     SCENE_REF(Tessaron::Tutorial::TutorialSteps, tutorialSteps)
     SCENE_REF(Tessaron::Tutorial::Hint, mDynamicHint)
     SCENE_REF(Tessaron::Tutorial::Answer, mDynamicAnswer)
@@ -66,7 +65,8 @@ public:
     void RestartIdlePrompts();
     void HighlightNearBase(bool active);
     void SetWhosTurn(int whosTurn) { WhosTurn = whosTurn; }
-    TutorialBoardController* GetBoard() const { return BoardController; }
+    /// The hud's board; reaching it builds the hud.
+    TutorialBoardController* GetBoard() const;
     bool NearBaseIsOpen() const;
 
     Steps CurrentStep() const { return tutorialSteps->currentStep; }

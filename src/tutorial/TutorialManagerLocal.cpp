@@ -37,9 +37,9 @@ void SendFirstGame(const QString& stepName) {
 } // namespace
 
 void TutorialManager::MyBasePresentation() {
-    BoardController->SetActive(true);
+    GetBoard()->SetActive(true);
     Later(_ownCastlePresentation, PresentationDelay, [this] {
-        BoardController->MyBasePresentation(true);
+        GetBoard()->MyBasePresentation(true);
         Hub()->BlockPageAlpha(true, BlockPageFade, {});
     });
 }
@@ -47,30 +47,30 @@ void TutorialManager::MyBasePresentation() {
 void TutorialManager::RivalBasePresentation() {
     // Raised late, the own castle would cover the letters of the forced word and keep them from taps.
     _ownCastlePresentation.EndScope();
-    BoardController->MyBasePresentation(false);
-    BoardController->RivalBasePresentation(true);
+    GetBoard()->MyBasePresentation(false);
+    GetBoard()->RivalBasePresentation(true);
 }
 
 void TutorialManager::EndPresentation() {
     _ownCastlePresentation.EndScope();
-    BoardController->MyBasePresentation(false);
-    BoardController->RivalBasePresentation(false);
+    GetBoard()->MyBasePresentation(false);
+    GetBoard()->RivalBasePresentation(false);
 }
 
 void TutorialManager::StartFirstGame() {
-    BoardController->SetActive(true);
-    BoardController->ObtainedKeys.clear();
-    BoardController->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
+    GetBoard()->SetActive(true);
+    GetBoard()->ObtainedKeys.clear();
+    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
     Hud()->TurnOnPnl(true);
 }
 
 void TutorialManager::FirstGameForce(int model) {
     Hub()->BlockPage(true);
-    BoardController->ForceTile(model, true);
+    GetBoard()->ForceTile(model, true);
 }
 
 void TutorialManager::EndFirstForce() {
-    BoardController->TurnOffAllTiles();
+    GetBoard()->TurnOffAllTiles();
     CanUseDynamicHint(true);
     Hud()->AnswerHand(true);
     Hud()->EnableSend(true);
@@ -79,8 +79,8 @@ void TutorialManager::EndFirstForce() {
 
 void TutorialManager::EndSecondForce() {
     Hub()->BlockPage(false);
-    BoardController->TurnOffAllTiles();
-    BoardController->TurnOnOffCollider(true);
+    GetBoard()->TurnOffAllTiles();
+    GetBoard()->TurnOnOffCollider(true);
 }
 
 void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
@@ -93,16 +93,16 @@ void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
     Hud()->AnswerHand(false);
     answer = word;
     SendFirstGame("Submit_Word_Action_Info");
-    BoardController->TurnOnOffCollider(false);
+    GetBoard()->TurnOnOffCollider(false);
     selectedList = cells;
-    checkGoldenTile = BoardController->GoldenCellUsable(true);
+    checkGoldenTile = GetBoard()->GoldenCellUsable(true);
     checkingAnswer = true;
     Server::ServerManager::Instance()->CommandCheckWordValidate(
         word, {Guard([this](const Json& reply) { AnswerAction(reply); }), Guard([this] { AnswerNotHad(); })});
     Hub()->BoardBlock(false);
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
         SendFirstGame("Submit_Click_Action_Success");
-        BoardController->TurnOffAllTiles();
+        GetBoard()->TurnOffAllTiles();
     } else if (CurrentStep() == Steps::step01 && CurrentIndex() == 1) {
         SendFirstGame("First_Submit_Click");
     }
@@ -111,7 +111,7 @@ void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
 void TutorialManager::AnswerAction(const Json& reply) {
     ++answerActionCounter;
     checkingAnswer = false;
-    BoardController->TurnOnOffCollider(true);
+    GetBoard()->TurnOnOffCollider(true);
     const bool correct = Server::ErrorCodeOf(reply) == 0;
 
     const QString word = answer;
@@ -150,14 +150,14 @@ void TutorialManager::AnswerAction(const Json& reply) {
     Hub()->CorrectAnswer(word);
     for (const int cell : selectedList) {
         if (std::ranges::find(ConnectedOnlyCells, cell) != ConnectedOnlyCells.end())
-            BoardController->CheckForAddToObatinedList(cell);
+            GetBoard()->CheckForAddToObatinedList(cell);
         else
-            BoardController->ObtainedKeys.insert(cell);
+            GetBoard()->ObtainedKeys.insert(cell);
     }
     PlaySFX(SFX::CorrectWord);
     Later(*this, 0.2, [this] { NextIndexAfterCorrectWord(); });
     Hud()->ResetAnswer();
-    BoardController->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
+    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
     Later(*this, 1, [this] { CheckGoldenTile(); });
 
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
@@ -169,7 +169,7 @@ void TutorialManager::AnswerAction(const Json& reply) {
 
 void TutorialManager::AnswerNotHad() {
     checkingAnswer = false;
-    BoardController->TurnOnOffCollider(true);
+    GetBoard()->TurnOnOffCollider(true);
     // The forced word's letters were switched off when it was sent, so it is led through again; any other word may
     // simply be sent again.
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
@@ -210,7 +210,7 @@ void TutorialManager::NextIndexAfterCorrectWord() {
 
 void TutorialManager::CheckGoldenTile() {
     const bool local = CurrentStep() == Steps::step01 || CurrentStep() == Steps::step02;
-    if (!local || endGame || !BoardController->GoldenCellUsable(false))
+    if (!local || endGame || !GetBoard()->GoldenCellUsable(false))
         return;
     AnalyticsManager::Instance()->SendEvent(
         "Action_Info",
@@ -221,7 +221,7 @@ void TutorialManager::CheckGoldenTile() {
 void TutorialManager::CheckForEndGameOffline() {
     if (CurrentStep() != Steps::step01 && CurrentStep() != Steps::step02)
         return;
-    const auto neighbours = BoardController->FarCastle()->GetNeighborsList();
+    const auto neighbours = GetBoard()->FarCastle()->GetNeighborsList();
     const bool reached =
         std::ranges::any_of(neighbours, [](const auto* tile) { return tile->TileState() == ItemState::Obtained; });
     if (!reached || endGame)
@@ -229,28 +229,28 @@ void TutorialManager::CheckForEndGameOffline() {
     Hud()->AnswerHand(false);
     Hud()->TurnOnOffPinPanel(false);
     Hub()->BoardBlock(false);
-    BoardController->TurnOffAllTiles();
+    GetBoard()->TurnOffAllTiles();
     endGame = true;
     counter = 0;
     if (CurrentStep() == Steps::step01)
         AnalyticsManager::Instance()->SendEvent("First_Game_Finished");
-    BoardController->WaveEffect(true, Guard([this] { Run(EndLocalGame()); }));
+    GetBoard()->WaveEffect(true, Guard([this] { Run(EndLocalGame()); }));
     AnalyticsManager::Instance()->SendEvent("Game_Finished");
 }
 
 Task<> TutorialManager::EndLocalGame() {
     Hud()->TurnOnOffText(false);
     CanUseDynamicHint(false);
-    BoardController->TurnOnOffCollider(false);
+    GetBoard()->TurnOnOffCollider(false);
     Hub()->CommonPopUpHandler->Hide();
     co_await Delay(0.2, TimeKind::Real);
     Hub()->EndGameBaseAnim(true);
-    BoardController->TurnOffOnBase(ItemState::Base1, false);
+    GetBoard()->TurnOffOnBase(ItemState::Base1, false);
     ParticleManager::Instance()->WinGame();
     ParticleManager::Instance()->RedExplosion();
     PlaySFX(SFX::WinMatch);
     co_await Delay(1, TimeKind::Real);
-    BoardController->HideGoldenArrows();
+    GetBoard()->HideGoldenArrows();
     co_await Delay(2.3, TimeKind::Real);
     Hud()->GoldenTilePopUp(false);
     Hud()->DefaultAnswerPnlPosition();
@@ -263,8 +263,8 @@ Task<> TutorialManager::EndLocalGame() {
 void TutorialManager::AfterLocalGameEnd() {
     const bool skip = CurrentStep() == Steps::step01 && Hub()->SplashPage->SkipStep2();
     tutorialSteps->SetStep(skip ? Steps::step03 : static_cast<Steps>(static_cast<int>(CurrentStep()) + 1));
-    BoardController->ResetData();
-    BoardController->TurnOffOnBase(ItemState::Base1, true);
+    GetBoard()->ResetData();
+    GetBoard()->TurnOffOnBase(ItemState::Base1, true);
     if (auto* bubble = tutorialSteps->GetCurrentStepDetails())
         Hub()->CommonPopUpHandler->Show(*bubble, false);
     Hub()->TutorialEndGamePopUp->Hide();
@@ -277,10 +277,10 @@ void TutorialManager::AfterLocalGameEnd() {
 
 void TutorialManager::StartSecondGame() {
     endGame = false;
-    BoardController->ObtainedKeys.clear();
-    BoardController->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(1));
+    GetBoard()->ObtainedKeys.clear();
+    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(1));
     tutorialSteps->ResetData();
-    BoardController->TurnOnOffCollider(true);
+    GetBoard()->TurnOnOffCollider(true);
     CanUseDynamicHint(true);
     HighlightNearBase(true);
     Hud()->TurnOnOffText(true);
@@ -298,7 +298,7 @@ void TutorialManager::GetHint(bool dynamic) {
     mPreventRefreshBoard = true;
     useHint = true;
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 1) {
-        BoardController->DynamicHint(FirstOfferedWord, {});
+        GetBoard()->DynamicHint(FirstOfferedWord, {});
         useHint = false;
         return;
     }
@@ -312,7 +312,7 @@ void TutorialManager::GetHint(bool dynamic) {
 }
 
 QString TutorialManager::HintBody() const {
-    return R"({"side":1 ,"aiLevel":19 ,"state":)" + BoardController->GetBoardForHint() + "}";
+    return R"({"side":1 ,"aiLevel":19 ,"state":)" + GetBoard()->GetBoardForHint() + "}";
 }
 
 void TutorialManager::HintAction(const Json& reply) {
@@ -327,10 +327,10 @@ void TutorialManager::HintAction(const Json& reply) {
     std::vector<int> cells;
     for (const Json& cell : reply["results"].Unwrapped().Items())
         cells.push_back(cell.ToInt());
-    BoardController->DynamicHint(cells, Guard([this] {
-                                     useHint = false;
-                                     Hud()->CheckForTurnOnOffBtn();
-                                 }));
+    GetBoard()->DynamicHint(cells, Guard([this] {
+                                useHint = false;
+                                Hud()->CheckForTurnOnOffBtn();
+                            }));
 }
 
 void TutorialManager::DynamicCheckAnswer(const QString& word) {
@@ -348,7 +348,7 @@ void TutorialManager::IdleAnswerAction(const Json& reply) {
     // A word sent meanwhile has a verdict of its own, and its letters stay still until then.
     if (checkingAnswer)
         return;
-    BoardController->TurnOnOffCollider(true);
+    GetBoard()->TurnOnOffCollider(true);
     const bool valid = Server::ErrorCodeOf(reply) == 0;
     Hud()->AnswerHand(valid);
     if (valid)

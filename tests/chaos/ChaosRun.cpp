@@ -462,7 +462,7 @@ protected:
     /// The board of a match or of the tutorial, while its screen shows.
     static const Tessaron::InGame::Controller::BoardBase* ShownBoard() {
         if (const TutorialUIManager* guide = Guide())
-            return guide->HudPage->IsShowing() ? TutorialManager::Instance()->BoardController : nullptr;
+            return guide->HudPage->IsShowing() ? TutorialManager::Instance()->GetBoard() : nullptr;
         if (!Tessaron::GameManager::Instance() || !Scene() || !Scene()->HudPage.IsShowing())
             return nullptr;
         return Tessaron::GameManager::BoardController();
@@ -661,7 +661,7 @@ protected:
         if (const TutorialUIManager* guide = Guide()) {
             const TutorialManager& tutorial = *TutorialManager::Instance();
             QString hand = "none";
-            for (const auto* tile : tutorial.BoardController->AllTiles()) {
+            for (const auto* tile : tutorial.GetBoard()->AllTiles()) {
                 if (tile && tile->mHandGo && tile->mHandGo->ActiveSelf()) {
                     const QQuickItem* cover = ItemAt(tile->WorldPosition());
                     hand = cover ? NameOf(cover) : "nothing";
@@ -725,7 +725,7 @@ protected:
             TapAt(answer->mClearBtn->WorldPosition());
         QStringList names;
         for (const int cell : cells) {
-            if (const auto* tile = TutorialManager::Instance()->BoardController->TileOf(cell)) {
+            if (const auto* tile = TutorialManager::Instance()->GetBoard()->TileOf(cell)) {
                 names << QString::number(cell);
                 TapAt(tile->WorldPosition());
             }
@@ -752,7 +752,7 @@ protected:
             }
             return TapOnward(name->registerBtn, "register");
         }
-        auto* board = tutorial.BoardController;
+        auto* board = tutorial.GetBoard();
         const bool canPlay = guide.HudPage->IsShowing() && tutorial.TakesTileTaps() && !tutorial.endGame &&
                              !tutorial.checkingAnswer && !guide.LoadingPopUp->IsShowing();
         const bool forcedWord = tutorial.CurrentStep() == Steps::step01 && tutorial.CurrentIndex() == 0;
@@ -773,7 +773,7 @@ protected:
                 return;
             }
         }
-        for (Button* button : {guide.blockGo, guide.mForceHintBtn, guide.mResultPopUp->selectNameBtn,
+        for (Button* button : {guide.HudPage->blockGo, guide.HudPage->mForceHintBtn, guide.mResultPopUp->selectNameBtn,
                                guide.TutorialEndGamePopUp->mOkBtn, guide.TutorialMainMenu->startBtn}) {
             if (CanTap(button))
                 return TapOnward(button, "on");

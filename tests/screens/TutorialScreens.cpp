@@ -19,13 +19,13 @@ TEST_F(TutorialScreens, FromTheWelcomeToTheFirstWord) {
     Advance(1);
     Picture("tutorial-brief");
     TapBubble();
-    AwaitThat("the own castle", [] { return Player::CanTap(Guide().blockGo); });
+    AwaitThat("the own castle", [] { return Player::CanTap(Guide().HudPage->blockGo); });
     Advance(1.5);
     Picture("tutorial-own-castle");
-    Player::Tap(Guide().blockGo);
+    Player::Tap(Guide().HudPage->blockGo);
     Advance(1.5);
     Picture("tutorial-rival-castle");
-    Player::Tap(Guide().blockGo);
+    Player::Tap(Guide().HudPage->blockGo);
     Advance(1);
     Picture("tutorial-forced-word");
 

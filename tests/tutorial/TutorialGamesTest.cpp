@@ -29,8 +29,9 @@ protected:
             ASSERT_TRUE(AwaitServerTurn(false));
             PlayServerWord(true);
         }
-        AwaitThat("the forced hint",
-                  [] { return Guide().PopUpHintHandler->IsShowing() && Player::CanTap(Guide().mForceHintBtn); });
+        AwaitThat("the forced hint", [] {
+            return Guide().PopUpHintHandler->IsShowing() && Player::CanTap(Guide().HudPage->mForceHintBtn);
+        });
     }
 };
 
@@ -108,7 +109,7 @@ TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {
 TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
     ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     EXPECT_TRUE(ServerMatch().pausedAt.has_value());
-    Player::Tap(Guide().mForceHintBtn);
+    Player::Tap(Guide().HudPage->mForceHintBtn);
     AwaitThat("the hint's letters", [] { return !Guide().HudPage->SelectedList().empty(); });
     AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
     PlayServerGame(true);
@@ -138,8 +139,8 @@ TEST_P(TutorialForcedHintPause, TheGamePausedForTheForcedHintGoesOnAfterTheHint)
     AwaitThat(
         "the game to go on",
         [this] {
-            if (Player::CanTap(Guide().mForceHintBtn))
-                Player::Tap(Guide().mForceHintBtn);
+            if (Player::CanTap(Guide().HudPage->mForceHintBtn))
+                Player::Tap(Guide().HudPage->mForceHintBtn);
             return !ServerMatch().pausedAt && !Tutorial().GamePaused;
         },
         30);
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
     ASSERT_NO_FATAL_FAILURE(PlayToForcedHint());
     const int hintMove = Tutorial()._moveIndex;
-    Player::Tap(Guide().mForceHintBtn);
+    Player::Tap(Guide().HudPage->mForceHintBtn);
     AwaitThat("the game to go on", [this] { return !ServerMatch().pausedAt && !Tutorial().GamePaused; });
     PlayServerGame(false);
     LeaveResultPage();
@@ -266,7 +267,7 @@ TEST_F(TutorialGames, AReplayedGameAsksForItsOwnHint) {
         PlayServerWord(false);
     ASSERT_EQ(Tutorial()._moveIndex, hintMove);
     wire.ClearRequests();
-    Player::Tap(Guide().mHintBtn);
+    Player::Tap(Guide().HudPage->mServerHintBtn);
     AwaitThat("the hint's letters", [] { return !Guide().HudPage->SelectedList().empty(); });
     EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 2U);
 }

@@ -24,13 +24,14 @@ protected:
     StepsController bubble;
 };
 
-TEST_F(TutorialScreensTest, TheSplashComesWithoutThePagesItDoesNotShow) {
+TEST_F(TutorialScreensTest, TheSplashComesWithoutThePagesItDoesNotShowAndTheGameScreenFollows) {
     settings.showTutorial = true;
     Launch();
     Player::Tap(Hub().createOrRestoreUserPopUp->newUserBtn);
     AwaitThat("the splash", [] { return InTutorial() && Guide().SplashPage->IsShowing(); });
     const auto& hub = Guide();
-    const std::map<QString, const PageSlot*> unseen{{"bubble", &hub.CommonPopUpHandler.base},
+    const std::map<QString, const PageSlot*> unseen{{"game", &hub.HudPage.base},
+                                                    {"bubble", &hub.CommonPopUpHandler.base},
                                                     {"film", &hub.PopUpGifHandler.base},
                                                     {"time-out", &hub.PopUpTimeOutHandler.base},
                                                     {"hint", &hub.PopUpHintHandler.base},
@@ -46,7 +47,16 @@ TEST_F(TutorialScreensTest, TheSplashComesWithoutThePagesItDoesNotShow) {
     for (const auto& [name, page] : unseen)
         EXPECT_EQ(page->IfBuilt(), nullptr) << name.toStdString();
     EXPECT_FALSE(hub.IsNoConnectionShowing());
+    EXPECT_FALSE(hub.InMatch());
     EXPECT_EQ(hub.NetworkConnectionPopUp.IfBuilt(), nullptr) << "asking whether it shows built it";
+    EXPECT_EQ(hub.HudPage.IfBuilt(), nullptr) << "asking whether it shows built it";
+
+    // Too large to build with the scene, it follows once the splash has been drawn, and lies below it.
+    LoopTest::Step();
+    LoopTest::Step();
+    ASSERT_NE(hub.HudPage.IfBuilt(), nullptr);
+    const auto layer = hub.SplashPage->parentItem()->childItems();
+    EXPECT_LT(layer.indexOf(hub.HudPage.get()), layer.indexOf(hub.SplashPage));
 }
 
 TEST_F(TutorialScreensTest, TheSpeakerChangesSidesFromOneBubbleToTheNext) {
@@ -93,10 +103,10 @@ TEST_F(TutorialScreensTest, TheBoardOverlayFadesInOnlyWhenItComes) {
     auto& hub = Guide();
     hub.BoardBlock(true);
     Advance(1.2);
-    const double shown = hub.boardBlockGo->Alpha();
+    const double shown = hub.HudPage->boardBlockGo->Alpha();
     EXPECT_NEAR(shown, 0.7, 0.01);
     hub.BoardBlock(true);
-    EXPECT_EQ(hub.boardBlockGo->Alpha(), shown);
+    EXPECT_EQ(hub.HudPage->boardBlockGo->Alpha(), shown);
 }
 
 TEST_F(TutorialScreensTest, TheSplashBarWaitsBelowEightyPercentInWholePercents) {

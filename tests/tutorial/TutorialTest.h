@@ -36,7 +36,7 @@ class TutorialTest : public MatchGameTest {
 protected:
     static TutorialManager& Tutorial() { return Required(TutorialManager::Instance(), "tutorial scene"); }
     static TutorialUIManager& Guide() { return Required(TutorialUIManager::Instance(), "tutorial hub"); }
-    static Tessaron::Tutorial::TutorialBoardController& Board() { return *Tutorial().BoardController; }
+    static Tessaron::Tutorial::TutorialBoardController& Board() { return *Tutorial().GetBoard(); }
 
     static bool InTutorial() { return TutorialManager::Instance() != nullptr; }
     static Steps Step() { return Tutorial().CurrentStep(); }
@@ -77,10 +77,10 @@ protected:
     void PassTheBrief(bool hurried = false) {
         TapBubble();
         for (int castle = 0; castle < 2; ++castle) {
-            AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().blockGo); });
+            AwaitThat("a castle's presentation", [] { return Player::CanTap(Guide().HudPage->blockGo); });
             if (!hurried)
                 Advance(1);
-            Player::Tap(Guide().blockGo);
+            Player::Tap(Guide().HudPage->blockGo);
         }
         if (hurried)
             Advance(2);
@@ -142,8 +142,8 @@ protected:
         const auto ready = [pressForcedHint] {
             if (Button* bubble = TappableBubble())
                 Player::Tap(bubble);
-            if (pressForcedHint && Player::CanTap(Guide().mForceHintBtn))
-                Player::Tap(Guide().mForceHintBtn);
+            if (pressForcedHint && Player::CanTap(Guide().HudPage->mForceHintBtn))
+                Player::Tap(Guide().HudPage->mForceHintBtn);
             return Tutorial().endGame ||
                    (Tutorial().WhosTurn == 0 && Tutorial().Synced && !Tutorial().GamePaused && !Tutorial().useHint &&
                     Tutorial().TakesTileTaps() && !Guide().HudPage->mBlock->ActiveSelf());

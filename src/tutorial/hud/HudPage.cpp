@@ -11,6 +11,7 @@
 #include "platform/animation/Animate.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/board/TutorialBoardController.h"
+#include "tutorial/pages/SplashPage.h"
 #include "tutorial/ui/OwnAvatar.h"
 #include "tutorial/ui/TutorialHub.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
@@ -82,6 +83,11 @@ void TutorialTimer::Update() {
 void HudPage::OnCreated() {
     mBlock->onClick.Set(this, [this] { BlockPage(); });
     mHintBtn->onClick.Set(this, [this] { GetHint(); });
+    mForceHintBtn->onClick.Set(this, [] { Hub()->GetForceHint(); });
+    mServerHintBtn->onClick.Set(this, [] { Hub()->GetHint(); });
+    // Built after the splash, it lies below it as when the scene built it, so that the splash goes out over it.
+    if (auto* splash = Hub()->SplashPage)
+        stackBefore(splash);
     InitButtons();
 }
 

@@ -77,6 +77,22 @@ public:
     /// The rival's emoji and premade-text bubbles.
     SCENE_REF(Tessaron::UI::Hud::EmojiClass, mEmojie)
     SCENE_REF(Tessaron::UI::Hud::EmojiClass, mPremadeText)
+    /// The full-screen block page over the board, and its picture that fades.
+    SCENE_REF(Button, blockGo)
+    SCENE_REF(Image, blockImg)
+    /// The dark overlay over the board.
+    SCENE_REF(Image, boardBlockGo)
+    /// The castle end animation: the winner's tile drops onto the fallen castle.
+    SCENE_REF(Animator, mBaseAnim)
+    SCENE_REF(Image, mBaseImg)
+    SCENE_REF(Button, mForceHintBtn)
+    /// The hint of the server games.
+    SCENE_REF(Button, mServerHintBtn)
+    SCENE_REF(Node, myShine)
+    SCENE_REF(Node, rivalShine)
+    /// The blinking "connecting" line.
+    SCENE_REF(Node, connectionTxt)
+    SCENE_REF(Tessaron::Tutorial::DynamicHint, dynamicHintClass)
 
     int coinCount = 0;
 

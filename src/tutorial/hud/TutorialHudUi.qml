@@ -8,16 +8,6 @@ import Tessaron.Tutorial
 TutorialHud {
     id: hud
 
-    readonly property alias frame: frame
-    readonly property alias field: field
-    readonly property alias fallenCastle: fallen
-    readonly property alias ownShine: ownCard.turnMark
-    readonly property alias rivalShine: rivalCard.turnMark
-    readonly property alias serverHint: serverHint
-    readonly property alias forceHint: forceHint
-    readonly property alias reconnecting: reconnecting
-    readonly property alias floatingWord: floating
-
     anchors.fill: parent
 
     root: frame
@@ -61,6 +51,17 @@ TutorialHud {
     mCoinAnimator: coinPop
     mEmojie: rivalEmoji
     mPremadeText: rivalPhrase
+    blockGo: block
+    blockImg: blockShade
+    boardBlockGo: boardShade
+    mBaseAnim: fallen
+    mBaseImg: fallen.image
+    mForceHintBtn: forceHint
+    mServerHintBtn: serverHint
+    myShine: ownCard.turnMark
+    rivalShine: rivalCard.turnMark
+    connectionTxt: reconnecting
+    dynamicHintClass: floating
 
     // Pulses while a bubble talks about it.
     component Presented: Animator {
@@ -257,5 +258,29 @@ TutorialHud {
             Pill { anchors.fill: parent; color: Theme.night }
             Label { id: wordText; anchors.centerIn: parent; color: Theme.saffron; fontSize: 54 }
         }
+    }
+
+    // Between the tiles at the back and those brought forward: the dark overlay over the board, and the page that
+    // keeps taps from all but the tiles in front.
+    ImageWidget {
+        id: boardShade
+        parent: field.overlay
+        anchors.centerIn: parent
+        width: field.width
+        height: field.height
+        active: false
+        sprite: "qrc:/art/board/plate.svg"
+        color: "#00050B26"
+    }
+
+    Button {
+        id: block
+        parent: field.overlay
+        anchors.centerIn: parent
+        width: 1400
+        height: 3000
+        active: false
+
+        ImageWidget { id: blockShade; anchors.fill: parent; sprite: "qrc:/art/plates/pill.svg"; slice: 63; color: "#00050B26" }
     }
 }

@@ -11,7 +11,7 @@ inline TutorialUIManager* Hub() {
 }
 
 inline HudPage* Hud() {
-    return Hub()->HudPage;
+    return Hub()->HudPage.get();
 }
 
 } // namespace Tessaron::Tutorial

@@ -9,7 +9,7 @@ namespace {
 
 void BoardTakesTaps(bool on) {
     if (auto* manager = TutorialManager::Instance())
-        manager->BoardController->TurnOnOffCollider(on);
+        manager->GetBoard()->TurnOnOffCollider(on);
 }
 
 } // namespace

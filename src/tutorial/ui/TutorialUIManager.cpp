@@ -40,24 +40,34 @@ TutorialManager* Manager() {
 } // namespace
 
 void TutorialUIManager::OnCreated() {
-    mForceHintBtn->onClick.Set(this, [this] { GetForceHint(); });
-    mHintBtn->onClick.Set(this, [this] { GetHint(); });
     if (shareBtn)
         shareBtn->onClick.Set(this, [] { Profile::Instance()->SendLog(); });
+}
+
+void TutorialUIManager::Update() {
+    // The game screen, with the board, takes longer to build than an opening may: it is built in a frame after the
+    // splash has been drawn, so that the first frame builds only what it shows.
+    if (_splashShown && !HudPage.IfBuilt())
+        HudPage.get();
+    _splashShown = SplashPage->IsShowing();
 }
 
 void TutorialUIManager::Initialize() {
     SplashPage->Finished();
 }
 
+void TutorialUIManager::BlockPage(bool active) const {
+    HudPage->blockGo->SetActive(active);
+}
+
 void TutorialUIManager::BlockPageAlpha(bool active, double duration, Action endAction) {
     _blockFade.Kill();
-    _blockFade = Animate::Fade(blockImg, active ? BlockAlpha : 0, duration).OnComplete(std::move(endAction));
+    _blockFade = Animate::Fade(HudPage->blockImg, active ? BlockAlpha : 0, duration).OnComplete(std::move(endAction));
 }
 
 void TutorialUIManager::AddEventOnBlockPage(Action action) {
     blockPageAction = action;
-    blockGo->onClick.Set(this, [action = std::move(action)] {
+    HudPage->blockGo->onClick.Set(this, [action = std::move(action)] {
         if (action)
             action();
     });
@@ -70,46 +80,50 @@ void TutorialUIManager::BlockPageAction() {
 }
 
 void TutorialUIManager::BoardBlock(bool active) {
-    if (active && boardBlockGo->ActiveSelf())
+    Image* overlay = HudPage->boardBlockGo;
+    if (active && overlay->ActiveSelf())
         return;
-    boardBlockGo->SetActive(active);
+    overlay->SetActive(active);
     _boardFade.Kill();
-    boardBlockGo->SetAlpha(0);
-    _boardFade = Animate::Fade(boardBlockGo, BlockAlpha, OverlayFadeSeconds);
+    overlay->SetAlpha(0);
+    _boardFade = Animate::Fade(overlay, BlockAlpha, OverlayFadeSeconds);
+}
+
+bool TutorialUIManager::IsBoardBlockShowing() const {
+    return HudPage->boardBlockGo->ActiveSelf();
 }
 
 void TutorialUIManager::CheckTurn() const {
     const bool mine = Manager()->WhosTurn == 0;
-    myShine->SetActive(mine);
-    rivalShine->SetActive(!mine);
+    HudPage->myShine->SetActive(mine);
+    HudPage->rivalShine->SetActive(!mine);
 }
 
 void TutorialUIManager::EndGameBaseAnim(bool win) const {
-    mBaseImg->SetSprite(win ? BoardItemSetting->mObtainedSpr1 : BoardItemSetting->mObtainedSpr2);
-    mBaseAnim->Play(win ? "ShowR" : "ShowL");
-    Manager()->BoardController->TurnOffBaseLaser(win);
+    HudPage->mBaseImg->SetSprite(win ? BoardItemSetting->mObtainedSpr1 : BoardItemSetting->mObtainedSpr2);
+    HudPage->mBaseAnim->Play(win ? "ShowR" : "ShowL");
+    Manager()->GetBoard()->TurnOffBaseLaser(win);
 }
 
 void TutorialUIManager::ResetHud() {
-    mBaseAnim->Play("Empty");
+    HudPage->mBaseAnim->Play("Empty");
     HudPage->ResetData();
     PopUpGifHandler->Hide();
     PopUpHintHandler->Hide();
 }
 
 void TutorialUIManager::HideHud() const {
-    for (Node* node : hideObj)
-        node->SetActive(false);
+    HudPage->root->SetActive(false);
 }
 
 void TutorialUIManager::ShowConnectionText(bool active) {
+    Node* line = HudPage->connectionTxt;
     connectionTweener.Kill();
-    connectionTxt->SetGroupAlpha(1);
-    if (active) {
-        connectionTweener = Animate::FadeGroup(connectionTxt, 0, ConnectionBlinkSeconds)
-                                .SetLoops(Animation::Endless, LoopType::Restart);
-    }
-    connectionTxt->SetActive(active);
+    line->SetGroupAlpha(1);
+    if (active)
+        connectionTweener =
+            Animate::FadeGroup(line, 0, ConnectionBlinkSeconds).SetLoops(Animation::Endless, LoopType::Restart);
+    line->SetActive(active);
 }
 
 void TutorialUIManager::ShowNamePopUp() {
@@ -122,10 +136,15 @@ void TutorialUIManager::ShowResultPage(const QString& buttonText, Action action,
     mResultPopUp->Init(buttonText, std::move(action), won);
 }
 
+void TutorialUIManager::TurnOnHint() const {
+    HudPage->mServerHintBtn->SetActive(true);
+}
+
 void TutorialUIManager::GetHint() {
-    mHintBtn->SetInteractable(false);
+    HudPage->mServerHintBtn->SetInteractable(false);
     Manager()->GetHint(false);
-    ActionScheduler::Instance()->CallAction(Guard([this] { mHintBtn->SetInteractable(true); }), HintCoolDown, false);
+    ActionScheduler::Instance()->CallAction(Guard([this] { HudPage->mServerHintBtn->SetInteractable(true); }),
+                                            HintCoolDown, false);
     AnalyticsManager::Instance()->SendEvent("Tutorial_Third_Game", {{"Step_Name", "HintUsed"}});
 }
 
@@ -134,29 +153,30 @@ void TutorialUIManager::GetForceHint() {
         return;
     doForceHint = true;
     _forceHintTimer.Stop();
-    mForceHintBtn->SetInteractable(false);
+    HudPage->mForceHintBtn->SetInteractable(false);
     Manager()->UseForceHint();
-    ActionScheduler::Instance()->CallAction(Guard([this] { mForceHintBtn->SetInteractable(true); }), HintCoolDown,
-                                            false);
+    ActionScheduler::Instance()->CallAction(Guard([this] { HudPage->mForceHintBtn->SetInteractable(true); }),
+                                            HintCoolDown, false);
 }
 
 void TutorialUIManager::TurnOnOffForceHint(bool active) {
     _forceHintTimer.Stop();
     if (active) {
         doForceHint = false;
-        mForceHintBtn->SetInteractable(true);
+        HudPage->mForceHintBtn->SetInteractable(true);
         _forceHintTimer = ActionScheduler::Instance()->CallAction(Guard([this] {
                                                                       if (!doForceHint)
                                                                           GetForceHint();
                                                                   }),
                                                                   ForceHintPatience, false);
     }
-    mForceHintBtn->SetActive(active);
+    HudPage->mForceHintBtn->SetActive(active);
 }
 
 void TutorialUIManager::DynamicHint(const QString& word) const {
-    dynamicHintClass->Show(Localize("TITLE_TUTORIAL_OFFER") + word,
-                           IsBoardBlockShowing() ? FloatingWord::Position::Bottom : FloatingWord::Position::Top);
+    HudPage->dynamicHintClass->Show(Localize("TITLE_TUTORIAL_OFFER") + word, IsBoardBlockShowing()
+                                                                                 ? FloatingWord::Position::Bottom
+                                                                                 : FloatingWord::Position::Top);
 }
 
 void TutorialUIManager::WrongAnswer() {
@@ -169,7 +189,8 @@ void TutorialUIManager::NotYourTurn() {
 }
 
 bool TutorialUIManager::InMatch() const {
-    return HudPage->IsShowing();
+    const auto* hud = HudPage.IfBuilt();
+    return hud && hud->IsShowing();
 }
 
 void TutorialUIManager::HideBusyOverlay() {

@@ -4,12 +4,9 @@
 #include "foundation/ui/SceneHub.h"
 #include "match/board/BoardItemSetting.h"
 #include "platform/animation/Animation.h"
-#include "platform/widgets/Animator.h"
-#include "platform/widgets/Image.h"
 
 namespace Tessaron::Tutorial {
 
-class DynamicHint;
 class HudPage;
 class MatchMakingTutorial;
 class NamePopUp;
@@ -46,15 +43,9 @@ public:
     SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, Step3PopUpHandler, step3PopUpHandler)
     SCENE_PAGE(Tessaron::Tutorial::TutorialPopUpHandler, Step3_01PopUpHandler, step3_01PopUpHandler)
 
-    /// The full-screen block page, and its picture that fades.
-    SCENE_REF(Button, blockGo)
-    SCENE_REF(Image, blockImg)
-    /// The dark overlay over the board.
-    SCENE_REF(Image, boardBlockGo)
-    /// What HideHud hides.
-    SCENE_LIST(Node, hideObj)
-
-    SCENE_REF_AS(Tessaron::Tutorial::HudPage, HudPage, hudPage)
+    /// The game screen, with the board: built in the frame after the splash has shown, since it takes longer to
+    /// build than an opening may.
+    SCENE_PAGE(Tessaron::Tutorial::HudPage, HudPage, hudPage)
     SCENE_REF_AS(Tessaron::Tutorial::SplashPage, SplashPage, splashPage)
     SCENE_PAGE(Tessaron::Tutorial::NetworkConnectionPopUp, NetworkConnectionPopUp, networkConnectionPopUp)
     SCENE_PAGE(Tessaron::Tutorial::TutorialLoadingPopUp, LoadingPopUp, loadingPopUp)
@@ -63,19 +54,9 @@ public:
     SCENE_PAGE(Tessaron::Tutorial::TutorialEndGamePopUp, TutorialEndGamePopUp, tutorialEndGamePopUp)
     SCENE_PAGE(Tessaron::Tutorial::ResultPopUp, mResultPopUp, mResultPopUp)
     SCENE_PAGE(Tessaron::Tutorial::NamePopUp, mNamePopUp, mNamePopUp)
-    SCENE_REF(Tessaron::Tutorial::DynamicHint, dynamicHintClass)
 
-    /// The castle end animation: the winner's tile drops onto the fallen castle.
-    SCENE_REF(Animator, mBaseAnim)
-    SCENE_REF(Image, mBaseImg)
     SCENE_REF_AS(Tessaron::BoardItemSetting, BoardItemSetting, boardItemSetting)
-    SCENE_REF(Button, mForceHintBtn)
-    SCENE_REF(Button, mHintBtn)
-    SCENE_REF(Node, myShine)
-    SCENE_REF(Node, rivalShine)
     SCENE_OPTIONAL(Button, shareBtn)
-    /// The blinking "connecting" line.
-    SCENE_REF(Node, connectionTxt)
 
     /// Whether the force-hint button was pressed.
     bool doForceHint = false;
@@ -84,13 +65,13 @@ public:
 
     // Block page and overlay
 
-    void BlockPage(bool active) const { blockGo->SetActive(active); }
+    void BlockPage(bool active) const;
     void BlockPageAlpha(bool active, double duration, Action endAction);
     /// A tap on the block page runs the action; none when it is empty.
     void AddEventOnBlockPage(Action action);
     void BlockPageAction();
     void BoardBlock(bool active);
-    bool IsBoardBlockShowing() const { return boardBlockGo->ActiveSelf(); }
+    bool IsBoardBlockShowing() const;
 
     // Turn and end visuals
 
@@ -111,7 +92,7 @@ public:
     void GetHint();
     void GetForceHint();
     void TurnOnOffForceHint(bool active);
-    void TurnOnHint() const { mHintBtn->SetActive(true); }
+    void TurnOnHint() const;
     void DynamicHint(const QString& word) const;
 
     // Short messages
@@ -131,6 +112,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void Update() override;
     void RetryAfterNetworkError() override;
     void ContactSupport() override;
 
@@ -140,6 +122,8 @@ private:
     Animation _boardFade;
     Animation _blockFade;
     Routine _forceHintTimer;
+    /// Whether the splash showed in an earlier frame.
+    bool _splashShown = false;
 };
 
 } // namespace Tessaron::Tutorial
