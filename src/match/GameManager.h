@@ -169,7 +169,8 @@ private:
     void SendNext();
     /// Makes the message's run the current one, or gives it the current one when it has none. False when it is stale.
     bool Adopt(GameCore::GameData& message);
-    void Deliver(const GameCore::GameData& message);
+    /// `catchUpAsked` tells whether the catch-up's own fetch had gone out before this message came.
+    void Deliver(const GameCore::GameData& message, bool catchUpAsked);
 
     /// False when a newer attempt or a close has taken over.
     Task<bool> ConnectingToSocket();
@@ -183,6 +184,8 @@ private:
     void OnUnreadableFrame() override;
     /// Fetches the board, whose snapshot settles whatever may have been lost on the way.
     void CatchUp();
+    /// Makes the next fetch go behind whatever waits, so that its snapshot answers for all of it.
+    void FetchBehindAll();
     void EndConnection();
     /// The match that the player gave up and left, which goes on out of sight until the server ends it.
     void EndMatchLeftBehind();
@@ -192,6 +195,8 @@ private:
     Server::Socket::ReconnectCheck _reconnectCheck;
     std::deque<Outgoing> _outbox;
     bool _catchingUp = false;
+    /// The catch-up's fetch has gone out, behind everything that waited, so the next snapshot has seen it all.
+    bool _catchUpAsked = false;
     /// The player gave up and the server has not yet ended the match; with the line down the player has left.
     bool _exitOwed = false;
     /// The purchase counts that CurrentCoin reflects.

@@ -90,6 +90,7 @@ void GameManager::OnUnreadableFrame() {
 
 void GameManager::CatchUp() {
     _catchingUp = true;
+    FetchBehindAll();
     ForceRefresh();
 }
 
@@ -166,6 +167,7 @@ void GameManager::EndConnection() {
     socketInProcess = false;
     socketIsLostConnection = false;
     _catchingUp = false;
+    _catchUpAsked = false;
     _exitOwed = false;
     Hud()->ShowConnectionText(false);
 }

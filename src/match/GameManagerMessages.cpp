@@ -39,6 +39,17 @@ void GameManager::SendCommandOnSocket(const QString& type, const MoveDto& move, 
         throw Exceptions::SocketConnectionException();
     }
     SendToWebSocket(type, move, includeHistory);
+    // A command that goes out while catching up, such as a time-out after its pause, must be seen by the snapshot
+    // that ends it.
+    if (_catchingUp) {
+        FetchBehindAll();
+        FetchDataControl();
+    }
+}
+
+void GameManager::FetchBehindAll() {
+    _catchUpAsked = false;
+    std::erase_if(_outbox, [](const Outgoing& next) { return next.type == StompFrame::FETCH_DATA; });
 }
 
 void GameManager::SendNext() {
@@ -48,6 +59,7 @@ void GameManager::SendNext() {
     const Outgoing next = std::move(_outbox.front());
     _outbox.pop_front();
     socketInProcess = true;
+    _catchUpAsked = _catchUpAsked || (_catchingUp && next.type == StompFrame::FETCH_DATA);
     Log::Information("{0} with move index:  {1}", next.type, next.move.moveIndex);
     socket->Send(next.type, ProfileService::Instance()->GetDisplayName(), playerUserId, next.move, next.includeHistory,
                  next.itemCode);
@@ -69,10 +81,11 @@ void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
         OnUnreadableFrame();
         return;
     }
+    const bool catchUpAsked = _catchUpAsked;
     socketInProcess = false;
     SendNext();
     if (Adopt(message))
-        Deliver(message);
+        Deliver(message, catchUpAsked);
 }
 
 bool GameManager::Adopt(GameCore::GameData& message) {
@@ -92,8 +105,11 @@ bool GameManager::Adopt(GameCore::GameData& message) {
     return true;
 }
 
-void GameManager::Deliver(const GameCore::GameData& message) {
-    const bool caughtUp = message.type == StompFrame::FETCH_DATA && std::exchange(_catchingUp, false);
+void GameManager::Deliver(const GameCore::GameData& message, bool catchUpAsked) {
+    // An earlier poll's snapshot may not have seen a command that went out after it.
+    const bool caughtUp = message.type == StompFrame::FETCH_DATA && catchUpAsked && std::exchange(_catchingUp, false);
+    if (caughtUp)
+        _catchUpAsked = false;
     try {
         State()->OnReceivedData(message);
     } catch (const Exceptions::InsufficientCoinException&) {

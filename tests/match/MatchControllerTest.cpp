@@ -41,6 +41,15 @@ protected:
         return run;
     }
 
+    /// The socket frame that carries this match message.
+    static QString FrameOf(const QString& plain) {
+        const GameRunDto& run = Game().CurrentGameRunDto;
+        const MessageBody envelope{.gameId = run.id,
+                                   .encryptedData = ServerUtilities::Encrypt(plain, run.encryption_key)};
+        return QString("MESSAGE\ndestination:/topic/public/%1\n\n%2").arg(run.id).arg(ToJson(envelope).Dump()) +
+               QChar(QChar::Null);
+    }
+
     QStringList SentSinceIntercept() {
         QStringList types;
         for (const Json& message : wire.SentMessages())
@@ -82,13 +91,6 @@ TEST_F(MatchController, DropsStaleAndGarbledMessagesAndRemembersTheRunBeforeEach
 
 TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOutOnce) {
     LaunchToMenu();
-    const auto frameOf = [](const QString& plain) {
-        const GameRunDto& run = Game().CurrentGameRunDto;
-        const MessageBody envelope{.gameId = run.id,
-                                   .encryptedData = ServerUtilities::Encrypt(plain, run.encryption_key)};
-        return QString("MESSAGE\ndestination:/topic/public/%1\n\n%2").arg(run.id).arg(ToJson(envelope).Dump()) +
-               QChar(QChar::Null);
-    };
     // Cut on the line, or read by the socket but no match message.
     for (const bool cut : {true, false}) {
         SCOPED_TRACE(cut);
@@ -98,9 +100,9 @@ TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOu
         Player::TapKey("TITLE_GAME_GIVE_UP");
         Player::PressBack();
         Player::TapKey("TITLE_GAME_GIVE_UP");
-        const QString answer = frameOf(ToJson(GameData{.type = "FAST_EXIT", .gameRunDto = RunAt(0)}).Dump());
+        const QString answer = FrameOf(ToJson(GameData{.type = "FAST_EXIT", .gameRunDto = RunAt(0)}).Dump());
         platform.webSockets.lines.back()->Deliver(cut ? answer.left(answer.size() / 2)
-                                                      : frameOf(R"({"gameRunDto":"nonsense"})"));
+                                                      : FrameOf(R"({"gameRunDto":"nonsense"})"));
         Advance(0.1);
         EXPECT_THAT(SentSinceIntercept(), ElementsAre("FAST_EXIT", "FETCH_DATA"));
 
@@ -110,6 +112,65 @@ TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOu
         AwaitResult();
         LeaveResult();
     }
+}
+
+TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHasSeenTheHint) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    Game().CurrentCoin = 10000;
+    // One poll on the line and one waiting, and the hint is bought behind them.
+    Game().RefreshBoard();
+    Game().RefreshBoard();
+    Player::Tap(Hud().board->hintBtn);
+    ASSERT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA"));
+    const QString answer = FrameOf(ToJson(GameData{.type = "FETCH_DATA", .gameRunDto = RunAt(0)}).Dump());
+    platform.webSockets.lines.back()->Deliver(answer.left(answer.size() / 2));
+    Advance(0.1);
+    EXPECT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA", "GET_HINT"));
+
+    // A snapshot from before the hint went out does not end it, nor lets a second one be bought.
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
+    EXPECT_TRUE(Game().BlockTile());
+    Game().GetHint();
+    GameRunDto hinted = RunAt(0);
+    hinted.hint = Backstage().BestWord(MyId());
+    for (auto& player : hinted.players)
+        player.hintCount = player.userId == MyId() ? 1 : 0;
+    Receive({.type = "GET_HINT", .gameRunDto = hinted});
+    // The snapshot that ends the catch-up comes while the word is spelt out, and lets it finish.
+    Receive({.type = "FETCH_DATA", .gameRunDto = hinted});
+    EXPECT_FALSE(Game().IsCatchingUp());
+    Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5);
+    EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
+    EXPECT_FALSE(Game().BlockTile());
+    EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(1));
+}
+
+TEST_F(MatchController, ATimeOutThatGoesOutWhileCatchingUpIsWaitedForAndSentOnce) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    Game().TimeOut();
+    Advance(0.5);
+    platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
+    // The time-out's pause ends behind the catch-up's fetch.
+    Advance(0.6);
+    ASSERT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA"));
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
+    EXPECT_TRUE(Game().IsCatchingUp());
+    EXPECT_TRUE(Game().BlockTile());
+
+    GameRunDto rivalsTurn = RunAt(1);
+    for (auto& player : rivalsTurn.players) {
+        player.turn = player.userId != MyId();
+        player.timeoutCount = player.userId == MyId() ? 1 : 0;
+    }
+    Receive({.type = "TIME_OUT", .gameRunDto = rivalsTurn});
+    Receive({.type = "FETCH_DATA", .gameRunDto = rivalsTurn});
+    Advance(1.5);
+    EXPECT_FALSE(Game().IsCatchingUp());
+    EXPECT_THAT(wire.SentMessages("TIME_OUT"), SizeIs(1));
 }
 
 TEST_F(MatchController, ASnapshotWithABoardOfAnotherSizeLeavesTheWordAlone) {
