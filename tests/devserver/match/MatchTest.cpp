@@ -213,6 +213,23 @@ TEST_F(PlayTest, StartingAnotherGameForfeitsTheRunningOne) {
     EXPECT_TRUE(Backstage().MatchOf(rival.Id()).Own().won);
 }
 
+TEST_F(PlayTest, AFinishedMatchThatIsNoPlayersNewestIsLetGoAndItsBoardComesFromTheArchive) {
+    std::vector<Json> runs;
+    for (int match = 0; match < 4; ++match) {
+        runs.push_back(StartGame(ava).at("results"));
+        Advance(server->CurrentEconomy().practiceOpponentDelaySeconds * Second);
+        TestSocket(*server, ava, runs.back()).Send("PLAYER_IS_READY_ACK");
+    }
+    // The running one; the three that it forfeited are Ava's no longer, and their opponents are inhabitants.
+    EXPECT_EQ(Backstage().HeldMatches(), 1U);
+    for (const Json& run : runs) {
+        const Json board = FetchBoard(ava, run["id"]);
+        EXPECT_FALSE(board.contains("errorCode")) << board;
+        EXPECT_EQ(board["players"].size(), 2);
+    }
+    EXPECT_EQ(FetchBoard(ben, runs.front()["id"])["errorCode"], 103);
+}
+
 TEST_F(PlayTest, ATutorialGameIsFreeMeetsNoHumanAndStandsStillWhilePaused) {
     Account& player = server->Player(ava);
     player.coins = player.energy.value = 0;

@@ -102,9 +102,22 @@ void Matches::PollAsTheOpponent(Table& table) {
 
 Matches::Table& Matches::Open(MatchKind kind, int userId) {
     Table& table = _tables.emplace_front(Table{Match(_world, *this, kind, userId)});
+    ForgetSettled();
     // Its answers reach the player, on whose turn they must settle nothing.
     table.opponentPolls = kind == MatchKind::Random && std::bernoulli_distribution()(_shapes);
     return table;
+}
+
+// A finished match that is no player's newest is answered from the archive, as after a restart; what it held while it
+// ran goes, or a server that runs for long grows by every match. An inhabitant's newest is of no use to anyone.
+void Matches::ForgetSettled() {
+    std::set<int> passed;
+    for (auto table = _tables.begin(); table != _tables.end();) {
+        bool newest = false;
+        for (const Seat& seat : table->match.State().seats)
+            newest |= !_world.Get(seat.userId).IsInhabitant() && passed.insert(seat.userId).second;
+        table = newest || !table->match.State().IsFinished() ? std::next(table) : _tables.erase(table);
+    }
 }
 
 void Matches::AbandonRunning(int userId) {

@@ -47,6 +47,9 @@ public:
     /// A player in the tutorial meets only a gentle practice opponent, and pays neither energy nor coins.
     void SetInTutorial(int userId, bool inTutorial);
 
+    /// The matches held whole: those running, and each player's newest.
+    std::size_t Held() const { return _tables.size(); }
+
 private:
     struct Table {
         Match match;
@@ -59,6 +62,7 @@ private:
     };
 
     Table& Open(MatchKind kind, int userId);
+    void ForgetSettled();
     void AbandonRunning(int userId);
     void Tick(Table& table);
     void PollAsTheOpponent(Table& table);

@@ -25,6 +25,10 @@ bool Stage::HasMatch(int userId) const {
     return _topics.matches.LatestOf(userId) != nullptr;
 }
 
+std::size_t Stage::HeldMatches() const {
+    return _topics.matches.Held();
+}
+
 MatchView Stage::MatchOf(int userId) const {
     const Match& match = Newest(_topics, userId);
     const Game& game = match.Rules();

@@ -30,6 +30,8 @@ public:
     explicit Stage(Topics& topics) : _topics(topics) {}
 
     bool HasMatch(int userId) const;
+    /// The matches that the server holds whole rather than in its archive.
+    std::size_t HeldMatches() const;
     MatchView MatchOf(int userId) const;
 
     /// The best everyday word, which wins if any does. Playing it on every turn beats a `Passive` opponent.
