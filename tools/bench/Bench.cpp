@@ -136,6 +136,9 @@ protected:
         std::erase_if(platform.webSockets.lines, [](const auto& line) { return line.use_count() == 1; });
         for (const auto& line : platform.webSockets.lines)
             line->sent.clear(), line->delivered.clear();
+        // A device's event loop delivers every posted event, and only such a delivery lets go of the places of those
+        // delivered before; the frames stepped by hand deliver queued calls and deletions alone.
+        QCoreApplication::sendPostedEvents();
     }
 };
 
