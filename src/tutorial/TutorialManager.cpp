@@ -101,8 +101,8 @@ Task<> TutorialManager::OpenTutorial() {
     co_await NextFrame();
     Server::Socket::ServerComunnicator::Instance()->CallEmpty();
     co_await NextFrame();
-    if (!GetBoard()->Inialized())
-        GetBoard()->Initialize();
+    if (!BoardController()->Inialized())
+        BoardController()->Initialize();
     co_await Delay(1, TimeKind::Real);
     AudioManager::Instance()->CallEmpty();
     Platform::Preferences::Get().SetString("ForceTutorial", "ForceTutorial");
@@ -112,7 +112,7 @@ void TutorialManager::ShowNetworkError() const {
     Hub()->NetworkError();
 }
 
-TutorialBoardController* TutorialManager::GetBoard() const {
+TutorialBoardController* TutorialManager::BoardController() const {
     return Hud()->board;
 }
 
@@ -133,13 +133,13 @@ void TutorialManager::RestartIdlePrompts() {
 }
 
 void TutorialManager::HighlightNearBase(bool active) {
-    GetBoard()->HighlightNearBase(active);
+    BoardController()->HighlightNearBase(active);
     if (active && CurrentStep() == Steps::step01)
         Hub()->HudPage->GoldenTilePopUp(true);
 }
 
 bool TutorialManager::NearBaseIsOpen() const {
-    return GetBoard()->NearBaseIsOpen();
+    return BoardController()->NearBaseIsOpen();
 }
 
 double TutorialManager::timer() const {
@@ -155,14 +155,14 @@ void TutorialManager::OnTouch() {
             if (hub->LoadingPopUp->IsShowing())
                 hub->LoadingPopUp->Hide();
             hub->BlockPage(false);
-            GetBoard()->TurnOnOffCollider(true);
+            BoardController()->TurnOnOffCollider(true);
         }
     }
     RestartIdlePrompts();
     if (!(CurrentStep() == Steps::step01 && CurrentIndex() == 0))
         hub->HudPage->AnswerHand(false);
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 1)
-        GetBoard()->HandOnTile(ForcedWordHandModel, false);
+        BoardController()->HandOnTile(ForcedWordHandModel, false);
 }
 
 void TutorialManager::Update() {
@@ -189,7 +189,7 @@ bool TutorialManager::TakesTileTaps() const {
 }
 
 bool TutorialManager::IsAlwaysUsable(int cell) const {
-    return GetBoard()->UseAbleKeys.contains(cell);
+    return BoardController()->UseAbleKeys.contains(cell);
 }
 
 void TutorialManager::AddLetter(const QString& letter, int cell) {

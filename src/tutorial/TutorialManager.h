@@ -66,7 +66,8 @@ public:
     void HighlightNearBase(bool active);
     void SetWhosTurn(int whosTurn) { WhosTurn = whosTurn; }
     /// The hud's board; reaching it builds the hud.
-    TutorialBoardController* GetBoard() const;
+    TutorialBoardController* BoardController() const;
+    TutorialBoardController* GetBoard() const { return BoardController(); }
     bool NearBaseIsOpen() const;
 
     Steps CurrentStep() const { return tutorialSteps->currentStep; }

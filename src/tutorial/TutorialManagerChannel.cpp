@@ -173,7 +173,7 @@ int TutorialManager::CheckForChangeTurn(const GameCore::GameRunDto& run) {
     auto* hud = Hud();
     SendToWebSocket(StompFrame::START_TIMER, Move());
     hud->AnswerHand(false);
-    GetBoard()->SocketRefreshBoardData(run.clientState);
+    BoardController()->SocketRefreshBoardData(run.clientState);
     hud->ShowLoading(false);
     hud->ResetAnswer();
     hud->TurnOnOffBlockPage(newTurn == 1);
@@ -191,9 +191,9 @@ void TutorialManager::FirsInitializePlayers(const GameCore::GameRunDto& run, int
     if (run.players.size() < 2 || mFirstTimeSetPlayers)
         return;
     const bool listedFirst = run.players.front().userId == MyId();
-    if (!GetBoard()->Inialized())
-        GetBoard()->Initialize();
-    GetBoard()->SocketRefreshBoardData(run.clientState);
+    if (!BoardController()->Inialized())
+        BoardController()->Initialize();
+    BoardController()->SocketRefreshBoardData(run.clientState);
     mFirstTimeSetPlayers = true;
     WhosTurn = newTurn;
     SetTimer();
@@ -246,9 +246,9 @@ void TutorialManager::SocketAnswerAction(const GameCore::GameRunDto& run) {
         if (WhosTurn == 0)
             ++forceHintCounter;
     }
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     mPreventRefreshBoard = false;
-    GetBoard()->SocketRefreshBoardData(run.clientState);
+    BoardController()->SocketRefreshBoardData(run.clientState);
     mRefreshBoardData.Reset(*this);
 }
 
@@ -256,7 +256,7 @@ void TutorialManager::CheckAnswerOnSocket(const QString& word, const std::vector
     Hud()->AnswerHand(false);
     answer = word;
     Report("Tutorial_First_Game", {{"Step_Name", "Submit_Word_Action_Info"}});
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
     GamePaused = true;
     SendToWebSocket(StompFrame::MOVE_CONFIRM, Move(cells));
 }
@@ -276,7 +276,7 @@ void TutorialManager::GetHintOnSocket() {
     auto* hud = Hud();
     hud->ResetAnswer();
     hud->ShowLoading(false);
-    GetBoard()->SelectTiles(lastHintList, _game.Guard([this] {
+    BoardController()->SelectTiles(lastHintList, _game.Guard([this] {
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
             useHint = false;
             Hud()->CheckForTurnOnOffBtn();
@@ -292,12 +292,12 @@ void TutorialManager::SocketHintAction(const GameCore::GameRunDto& run) {
     hud->ShowLoading(false);
     lastHintList = run.hint;
     hud->ResetAnswer();
-    GetBoard()->ResetList();
+    BoardController()->ResetList();
     if (_moveIndex != mLastHintMoveIndex) {
         SetTimer();
         mLastHintMoveIndex = _moveIndex;
     }
-    GetBoard()->SelectTiles(lastHintList, _game.Guard([this] {
+    BoardController()->SelectTiles(lastHintList, _game.Guard([this] {
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
             useHint = false;
             Hud()->CheckForTurnOnOffBtn();
@@ -319,7 +319,7 @@ void TutorialManager::SimulateMoveWebSocket(const Json& message) {
     if (cells.empty())
         Hud()->ResetAnswer();
     else
-        GetBoard()->RivalSelectTiles(cells);
+        BoardController()->RivalSelectTiles(cells);
 }
 
 std::pair<int, int> TutorialManager::GetRoundTimer() const {
@@ -415,7 +415,7 @@ void TutorialManager::ForceRefresh() {
         // A hint asked for on a lost line never comes; the button must not stay locked.
         useHint = false;
         // Nor does the answer that would resume the game after the forced hint.
-        if (!Hud()->mForceHintBtn->ActiveSelf())
+        if (!Hub()->mForceHintBtn()->ActiveSelf())
             ResumeAfterForcedHint();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,

@@ -37,9 +37,9 @@ void SendFirstGame(const QString& stepName) {
 } // namespace
 
 void TutorialManager::MyBasePresentation() {
-    GetBoard()->SetActive(true);
+    BoardController()->SetActive(true);
     Later(_ownCastlePresentation, PresentationDelay, [this] {
-        GetBoard()->MyBasePresentation(true);
+        BoardController()->MyBasePresentation(true);
         Hub()->BlockPageAlpha(true, BlockPageFade, {});
     });
 }
@@ -47,30 +47,30 @@ void TutorialManager::MyBasePresentation() {
 void TutorialManager::RivalBasePresentation() {
     // Raised late, the own castle would cover the letters of the forced word and keep them from taps.
     _ownCastlePresentation.EndScope();
-    GetBoard()->MyBasePresentation(false);
-    GetBoard()->RivalBasePresentation(true);
+    BoardController()->MyBasePresentation(false);
+    BoardController()->RivalBasePresentation(true);
 }
 
 void TutorialManager::EndPresentation() {
     _ownCastlePresentation.EndScope();
-    GetBoard()->MyBasePresentation(false);
-    GetBoard()->RivalBasePresentation(false);
+    BoardController()->MyBasePresentation(false);
+    BoardController()->RivalBasePresentation(false);
 }
 
 void TutorialManager::StartFirstGame() {
-    GetBoard()->SetActive(true);
-    GetBoard()->ObtainedKeys.clear();
-    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
+    BoardController()->SetActive(true);
+    BoardController()->ObtainedKeys.clear();
+    BoardController()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
     Hud()->TurnOnPnl(true);
 }
 
 void TutorialManager::FirstGameForce(int model) {
     Hub()->BlockPage(true);
-    GetBoard()->ForceTile(model, true);
+    BoardController()->ForceTile(model, true);
 }
 
 void TutorialManager::EndFirstForce() {
-    GetBoard()->TurnOffAllTiles();
+    BoardController()->TurnOffAllTiles();
     CanUseDynamicHint(true);
     Hud()->AnswerHand(true);
     Hud()->EnableSend(true);
@@ -79,8 +79,8 @@ void TutorialManager::EndFirstForce() {
 
 void TutorialManager::EndSecondForce() {
     Hub()->BlockPage(false);
-    GetBoard()->TurnOffAllTiles();
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOffAllTiles();
+    BoardController()->TurnOnOffCollider(true);
 }
 
 void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
@@ -93,16 +93,16 @@ void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
     Hud()->AnswerHand(false);
     answer = word;
     SendFirstGame("Submit_Word_Action_Info");
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
     selectedList = cells;
-    checkGoldenTile = GetBoard()->GoldenCellUsable(true);
+    checkGoldenTile = BoardController()->GoldenCellUsable(true);
     checkingAnswer = true;
     Server::ServerManager::Instance()->CommandCheckWordValidate(
         word, {Guard([this](const Json& reply) { AnswerAction(reply); }), Guard([this] { AnswerNotHad(); })});
     Hub()->BoardBlock(false);
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
         SendFirstGame("Submit_Click_Action_Success");
-        GetBoard()->TurnOffAllTiles();
+        BoardController()->TurnOffAllTiles();
     } else if (CurrentStep() == Steps::step01 && CurrentIndex() == 1) {
         SendFirstGame("First_Submit_Click");
     }
@@ -111,7 +111,7 @@ void TutorialManager::CheckAnswer(const QString& word, const Cells& cells) {
 void TutorialManager::AnswerAction(const Json& reply) {
     ++answerActionCounter;
     checkingAnswer = false;
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     const bool correct = Server::ErrorCodeOf(reply) == 0;
 
     const QString word = answer;
@@ -150,14 +150,14 @@ void TutorialManager::AnswerAction(const Json& reply) {
     Hub()->CorrectAnswer(word);
     for (const int cell : selectedList) {
         if (std::ranges::find(ConnectedOnlyCells, cell) != ConnectedOnlyCells.end())
-            GetBoard()->CheckForAddToObatinedList(cell);
+            BoardController()->CheckForAddToObatinedList(cell);
         else
-            GetBoard()->ObtainedKeys.insert(cell);
+            BoardController()->ObtainedKeys.insert(cell);
     }
     PlaySFX(SFX::CorrectWord);
     Later(*this, 0.2, [this] { NextIndexAfterCorrectWord(); });
     Hud()->ResetAnswer();
-    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
+    BoardController()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(static_cast<int>(CurrentStep())));
     Later(*this, 1, [this] { CheckGoldenTile(); });
 
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
@@ -169,7 +169,7 @@ void TutorialManager::AnswerAction(const Json& reply) {
 
 void TutorialManager::AnswerNotHad() {
     checkingAnswer = false;
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     // The forced word's letters were switched off when it was sent, so it is led through again; any other word may
     // simply be sent again.
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 0) {
@@ -210,7 +210,7 @@ void TutorialManager::NextIndexAfterCorrectWord() {
 
 void TutorialManager::CheckGoldenTile() {
     const bool local = CurrentStep() == Steps::step01 || CurrentStep() == Steps::step02;
-    if (!local || endGame || !GetBoard()->GoldenCellUsable(false))
+    if (!local || endGame || !BoardController()->GoldenCellUsable(false))
         return;
     AnalyticsManager::Instance()->SendEvent(
         "Action_Info",
@@ -221,7 +221,7 @@ void TutorialManager::CheckGoldenTile() {
 void TutorialManager::CheckForEndGameOffline() {
     if (CurrentStep() != Steps::step01 && CurrentStep() != Steps::step02)
         return;
-    const auto neighbours = GetBoard()->FarCastle()->GetNeighborsList();
+    const auto neighbours = BoardController()->FarCastle()->GetNeighborsList();
     const bool reached =
         std::ranges::any_of(neighbours, [](const auto* tile) { return tile->TileState() == ItemState::Obtained; });
     if (!reached || endGame)
@@ -229,28 +229,28 @@ void TutorialManager::CheckForEndGameOffline() {
     Hud()->AnswerHand(false);
     Hud()->TurnOnOffPinPanel(false);
     Hub()->BoardBlock(false);
-    GetBoard()->TurnOffAllTiles();
+    BoardController()->TurnOffAllTiles();
     endGame = true;
     counter = 0;
     if (CurrentStep() == Steps::step01)
         AnalyticsManager::Instance()->SendEvent("First_Game_Finished");
-    GetBoard()->WaveEffect(true, Guard([this] { Run(EndLocalGame()); }));
+    BoardController()->WaveEffect(true, Guard([this] { Run(EndLocalGame()); }));
     AnalyticsManager::Instance()->SendEvent("Game_Finished");
 }
 
 Task<> TutorialManager::EndLocalGame() {
     Hud()->TurnOnOffText(false);
     CanUseDynamicHint(false);
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
     Hub()->CommonPopUpHandler->Hide();
     co_await Delay(0.2, TimeKind::Real);
     Hub()->EndGameBaseAnim(true);
-    GetBoard()->TurnOffOnBase(ItemState::Base1, false);
+    BoardController()->TurnOffOnBase(ItemState::Base1, false);
     ParticleManager::Instance()->WinGame();
     ParticleManager::Instance()->RedExplosion();
     PlaySFX(SFX::WinMatch);
     co_await Delay(1, TimeKind::Real);
-    GetBoard()->HideGoldenArrows();
+    BoardController()->HideGoldenArrows();
     co_await Delay(2.3, TimeKind::Real);
     Hud()->GoldenTilePopUp(false);
     Hud()->DefaultAnswerPnlPosition();
@@ -263,8 +263,8 @@ Task<> TutorialManager::EndLocalGame() {
 void TutorialManager::AfterLocalGameEnd() {
     const bool skip = CurrentStep() == Steps::step01 && Hub()->SplashPage->SkipStep2();
     tutorialSteps->SetStep(skip ? Steps::step03 : static_cast<Steps>(static_cast<int>(CurrentStep()) + 1));
-    GetBoard()->ResetData();
-    GetBoard()->TurnOffOnBase(ItemState::Base1, true);
+    BoardController()->ResetData();
+    BoardController()->TurnOffOnBase(ItemState::Base1, true);
     if (auto* bubble = tutorialSteps->GetCurrentStepDetails())
         Hub()->CommonPopUpHandler->Show(*bubble, false);
     Hub()->TutorialEndGamePopUp->Hide();
@@ -277,10 +277,10 @@ void TutorialManager::AfterLocalGameEnd() {
 
 void TutorialManager::StartSecondGame() {
     endGame = false;
-    GetBoard()->ObtainedKeys.clear();
-    GetBoard()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(1));
+    BoardController()->ObtainedKeys.clear();
+    BoardController()->RefreshBoardData(GameConfigs::Instance()->GetTutorialBoard(1));
     tutorialSteps->ResetData();
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     CanUseDynamicHint(true);
     HighlightNearBase(true);
     Hud()->TurnOnOffText(true);
@@ -298,7 +298,7 @@ void TutorialManager::GetHint(bool dynamic) {
     mPreventRefreshBoard = true;
     useHint = true;
     if (CurrentStep() == Steps::step01 && CurrentIndex() == 1) {
-        GetBoard()->DynamicHint(FirstOfferedWord, {});
+        BoardController()->DynamicHint(FirstOfferedWord, {});
         useHint = false;
         return;
     }
@@ -312,7 +312,7 @@ void TutorialManager::GetHint(bool dynamic) {
 }
 
 QString TutorialManager::HintBody() const {
-    return R"({"side":1 ,"aiLevel":19 ,"state":)" + GetBoard()->GetBoardForHint() + "}";
+    return R"({"side":1 ,"aiLevel":19 ,"state":)" + BoardController()->GetBoardForHint() + "}";
 }
 
 void TutorialManager::HintAction(const Json& reply) {
@@ -327,10 +327,10 @@ void TutorialManager::HintAction(const Json& reply) {
     std::vector<int> cells;
     for (const Json& cell : reply["results"].Unwrapped().Items())
         cells.push_back(cell.ToInt());
-    GetBoard()->DynamicHint(cells, Guard([this] {
-                                useHint = false;
-                                Hud()->CheckForTurnOnOffBtn();
-                            }));
+    BoardController()->DynamicHint(cells, Guard([this] {
+                                       useHint = false;
+                                       Hud()->CheckForTurnOnOffBtn();
+                                   }));
 }
 
 void TutorialManager::DynamicCheckAnswer(const QString& word) {
@@ -348,7 +348,7 @@ void TutorialManager::IdleAnswerAction(const Json& reply) {
     // A word sent meanwhile has a verdict of its own, and its letters stay still until then.
     if (checkingAnswer)
         return;
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     const bool valid = Server::ErrorCodeOf(reply) == 0;
     Hud()->AnswerHand(valid);
     if (valid)

@@ -69,8 +69,8 @@ void TutorialManager::StartSocketGame() {
     _pausedForHint = false;
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
-    GetBoard()->ObtainedKeys.clear();
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->ObtainedKeys.clear();
+    BoardController()->TurnOnOffCollider(true);
     tutorialSteps->ResetData();
     canUseDynamicHint = false;
     Hud()->InitSocket();
@@ -167,11 +167,11 @@ Task<> TutorialManager::StartGameWithAi() {
         if (!socket->IsOpen())
             co_await Delay(connectRetrySeconds, TimeKind::Real);
     }
-    GetBoard()->SetActive(true);
+    BoardController()->SetActive(true);
     mRefreshBoardData.Reset(*this);
     mPreventRefreshBoard = true;
     Hub()->BlockPage(true);
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
 
     if (CurrentStep() == Steps::step03) {
         Event("Tutorial_Third_Game_Started");
@@ -196,7 +196,7 @@ void TutorialManager::PlayOn(const QString& description) {
     Hub()->LoadingPopUp->Hide();
     GamePaused = false;
     Hub()->BlockPage(false);
-    GetBoard()->TurnOnOffCollider(true);
+    BoardController()->TurnOnOffCollider(true);
     Hub()->Step3_01PopUpHandler->Hide(IntroHideDelay);
     mPreventRefreshBoard = false;
     CanUseDynamicHint(true);
@@ -256,7 +256,7 @@ void TutorialManager::ShowClaimTilePopUp() {
     canUseDynamicHint = false;
     calimPopUpShowed = true;
     Hub()->LoadingPopUp->Show();
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
     AudioManager::Instance()->PauseSounds();
     Hud()->TurnOnOffPinPanel(false);
     showingClaim = true;
@@ -285,7 +285,7 @@ void TutorialManager::ContinueAfterClaim() {
         showingClaim = false;
         Hub()->PopUpGifHandler->Hide();
         SendToWebSocket("FETCH_DATA", Move());
-        GetBoard()->TurnOnOffCollider(true);
+        BoardController()->TurnOnOffCollider(true);
         Hub()->LoadingPopUp->Hide();
         CanUseDynamicHint(true);
         AudioManager::Instance()->UnPauseSounds();
@@ -320,7 +320,7 @@ void TutorialManager::ContinueAfterGif() {
     ResumeServerGame([this] {
         _resuming = false;
         GamePaused = false;
-        GetBoard()->TurnOnOffCollider(true);
+        BoardController()->TurnOnOffCollider(true);
         Hub()->LoadingPopUp->Hide();
         Hub()->PopUpGifHandler->Hide();
         Hud()->TurnOnOffPinPanel(true);
@@ -336,7 +336,7 @@ void TutorialManager::ForceHint() {
     Event("Tutorial_Third_Game", {{"Step_Name", "Use Hint Action Info"}});
     showForceHint = true;
     Hub()->LoadingPopUp->Show();
-    GetBoard()->TurnOnOffCollider(false);
+    BoardController()->TurnOnOffCollider(false);
     PauseServerGame([this] {
         GamePaused = true;
         _pausedForHint = true;
@@ -378,20 +378,20 @@ void TutorialManager::CheckEndGame(const std::vector<GameCore::PlayerData>& play
     }
     preventDoubleEndGame = true;
     SetGameMode(Tessaron::GameMode::API);
-    GetBoard()->WaveEffect(won, Guard([this, won] {
-                               PlaySFX(won ? SFX::WinMatch : SFX::LoseMatch);
-                               ParticleManager::Instance()->RedExplosion();
-                               if (won) {
-                                   Hub()->EndGameBaseAnim(true);
-                                   GetBoard()->TurnOffOnBase(ItemState::Base1, false);
-                                   ParticleManager::Instance()->WinGame();
-                               } else {
-                                   GetBoard()->TurnOffOnBase(ItemState::Base2, false);
-                                   Hub()->EndGameBaseAnim(false);
-                               }
-                               AudioManager::Instance()->StopMusic();
-                               Run(EndGame(won));
-                           }));
+    BoardController()->WaveEffect(won, Guard([this, won] {
+                                      PlaySFX(won ? SFX::WinMatch : SFX::LoseMatch);
+                                      ParticleManager::Instance()->RedExplosion();
+                                      if (won) {
+                                          Hub()->EndGameBaseAnim(true);
+                                          BoardController()->TurnOffOnBase(ItemState::Base1, false);
+                                          ParticleManager::Instance()->WinGame();
+                                      } else {
+                                          BoardController()->TurnOffOnBase(ItemState::Base2, false);
+                                          Hub()->EndGameBaseAnim(false);
+                                      }
+                                      AudioManager::Instance()->StopMusic();
+                                      Run(EndGame(won));
+                                  }));
     Hud()->TurnOnOffPinPanel(false);
     Server::Socket::ServerComunnicator::Instance()->Close();
     mPreventRefreshBoard = true;
@@ -420,7 +420,7 @@ Task<> TutorialManager::EndGame(bool won) {
     endGame = true;
     counter = 0;
     CanUseDynamicHint(false);
-    GetBoard()->HideGoldenArrows();
+    BoardController()->HideGoldenArrows();
     co_await Delay(2, TimeKind::Real);
     switch (CurrentStep()) {
     case Steps::step05:
@@ -497,13 +497,13 @@ void TutorialManager::Step4EndGame(bool won) {
 }
 
 void TutorialManager::Step5EndGame() {
-    GetBoard()->SetActive(false);
+    BoardController()->SetActive(false);
 }
 
 void TutorialManager::ResetVisual() {
-    GetBoard()->TurnOffOnBase(ItemState::Base1, true);
-    GetBoard()->TurnOffOnBase(ItemState::Base2, true);
-    GetBoard()->ResetData();
+    BoardController()->TurnOffOnBase(ItemState::Base1, true);
+    BoardController()->TurnOffOnBase(ItemState::Base2, true);
+    BoardController()->ResetData();
     Hub()->ResetHud();
 }
 

@@ -52,22 +52,70 @@ void TutorialUIManager::Update() {
     _splashShown = SplashPage->IsShowing();
 }
 
+Button* TutorialUIManager::blockGo() const {
+    return HudPage->blockGo;
+}
+
+Image* TutorialUIManager::blockImg() const {
+    return HudPage->blockImg;
+}
+
+Image* TutorialUIManager::boardBlockGo() const {
+    return HudPage->boardBlockGo;
+}
+
+std::vector<Node*> TutorialUIManager::hideObj() const {
+    return {HudPage->root};
+}
+
+Animator* TutorialUIManager::mBaseAnim() const {
+    return HudPage->mBaseAnim;
+}
+
+Image* TutorialUIManager::mBaseImg() const {
+    return HudPage->mBaseImg;
+}
+
+Button* TutorialUIManager::mForceHintBtn() const {
+    return HudPage->mForceHintBtn;
+}
+
+Button* TutorialUIManager::mHintBtn() const {
+    return HudPage->mServerHintBtn;
+}
+
+Node* TutorialUIManager::myShine() const {
+    return HudPage->myShine;
+}
+
+Node* TutorialUIManager::rivalShine() const {
+    return HudPage->rivalShine;
+}
+
+Node* TutorialUIManager::connectionTxt() const {
+    return HudPage->connectionTxt;
+}
+
+DynamicHint* TutorialUIManager::dynamicHintClass() const {
+    return HudPage->dynamicHintClass;
+}
+
 void TutorialUIManager::Initialize() {
     SplashPage->Finished();
 }
 
 void TutorialUIManager::BlockPage(bool active) const {
-    HudPage->blockGo->SetActive(active);
+    blockGo()->SetActive(active);
 }
 
 void TutorialUIManager::BlockPageAlpha(bool active, double duration, Action endAction) {
     _blockFade.Kill();
-    _blockFade = Animate::Fade(HudPage->blockImg, active ? BlockAlpha : 0, duration).OnComplete(std::move(endAction));
+    _blockFade = Animate::Fade(blockImg(), active ? BlockAlpha : 0, duration).OnComplete(std::move(endAction));
 }
 
 void TutorialUIManager::AddEventOnBlockPage(Action action) {
     blockPageAction = action;
-    HudPage->blockGo->onClick.Set(this, [action = std::move(action)] {
+    blockGo()->onClick.Set(this, [action = std::move(action)] {
         if (action)
             action();
     });
@@ -80,7 +128,7 @@ void TutorialUIManager::BlockPageAction() {
 }
 
 void TutorialUIManager::BoardBlock(bool active) {
-    Image* overlay = HudPage->boardBlockGo;
+    Image* overlay = boardBlockGo();
     if (active && overlay->ActiveSelf())
         return;
     overlay->SetActive(active);
@@ -90,34 +138,35 @@ void TutorialUIManager::BoardBlock(bool active) {
 }
 
 bool TutorialUIManager::IsBoardBlockShowing() const {
-    return HudPage->boardBlockGo->ActiveSelf();
+    return boardBlockGo()->ActiveSelf();
 }
 
 void TutorialUIManager::CheckTurn() const {
     const bool mine = Manager()->WhosTurn == 0;
-    HudPage->myShine->SetActive(mine);
-    HudPage->rivalShine->SetActive(!mine);
+    myShine()->SetActive(mine);
+    rivalShine()->SetActive(!mine);
 }
 
 void TutorialUIManager::EndGameBaseAnim(bool win) const {
-    HudPage->mBaseImg->SetSprite(win ? BoardItemSetting->mObtainedSpr1 : BoardItemSetting->mObtainedSpr2);
-    HudPage->mBaseAnim->Play(win ? "ShowR" : "ShowL");
-    Manager()->GetBoard()->TurnOffBaseLaser(win);
+    mBaseImg()->SetSprite(win ? BoardItemSetting->mObtainedSpr1 : BoardItemSetting->mObtainedSpr2);
+    mBaseAnim()->Play(win ? "ShowR" : "ShowL");
+    Manager()->BoardController()->TurnOffBaseLaser(win);
 }
 
 void TutorialUIManager::ResetHud() {
-    HudPage->mBaseAnim->Play("Empty");
+    mBaseAnim()->Play("Empty");
     HudPage->ResetData();
     PopUpGifHandler->Hide();
     PopUpHintHandler->Hide();
 }
 
 void TutorialUIManager::HideHud() const {
-    HudPage->root->SetActive(false);
+    for (Node* node : hideObj())
+        node->SetActive(false);
 }
 
 void TutorialUIManager::ShowConnectionText(bool active) {
-    Node* line = HudPage->connectionTxt;
+    Node* line = connectionTxt();
     connectionTweener.Kill();
     line->SetGroupAlpha(1);
     if (active)
@@ -137,14 +186,13 @@ void TutorialUIManager::ShowResultPage(const QString& buttonText, Action action,
 }
 
 void TutorialUIManager::TurnOnHint() const {
-    HudPage->mServerHintBtn->SetActive(true);
+    mHintBtn()->SetActive(true);
 }
 
 void TutorialUIManager::GetHint() {
-    HudPage->mServerHintBtn->SetInteractable(false);
+    mHintBtn()->SetInteractable(false);
     Manager()->GetHint(false);
-    ActionScheduler::Instance()->CallAction(Guard([this] { HudPage->mServerHintBtn->SetInteractable(true); }),
-                                            HintCoolDown, false);
+    ActionScheduler::Instance()->CallAction(Guard([this] { mHintBtn()->SetInteractable(true); }), HintCoolDown, false);
     AnalyticsManager::Instance()->SendEvent("Tutorial_Third_Game", {{"Step_Name", "HintUsed"}});
 }
 
@@ -153,30 +201,29 @@ void TutorialUIManager::GetForceHint() {
         return;
     doForceHint = true;
     _forceHintTimer.Stop();
-    HudPage->mForceHintBtn->SetInteractable(false);
+    mForceHintBtn()->SetInteractable(false);
     Manager()->UseForceHint();
-    ActionScheduler::Instance()->CallAction(Guard([this] { HudPage->mForceHintBtn->SetInteractable(true); }),
-                                            HintCoolDown, false);
+    ActionScheduler::Instance()->CallAction(Guard([this] { mForceHintBtn()->SetInteractable(true); }), HintCoolDown,
+                                            false);
 }
 
 void TutorialUIManager::TurnOnOffForceHint(bool active) {
     _forceHintTimer.Stop();
     if (active) {
         doForceHint = false;
-        HudPage->mForceHintBtn->SetInteractable(true);
+        mForceHintBtn()->SetInteractable(true);
         _forceHintTimer = ActionScheduler::Instance()->CallAction(Guard([this] {
                                                                       if (!doForceHint)
                                                                           GetForceHint();
                                                                   }),
                                                                   ForceHintPatience, false);
     }
-    HudPage->mForceHintBtn->SetActive(active);
+    mForceHintBtn()->SetActive(active);
 }
 
 void TutorialUIManager::DynamicHint(const QString& word) const {
-    HudPage->dynamicHintClass->Show(Localize("TITLE_TUTORIAL_OFFER") + word, IsBoardBlockShowing()
-                                                                                 ? FloatingWord::Position::Bottom
-                                                                                 : FloatingWord::Position::Top);
+    dynamicHintClass()->Show(Localize("TITLE_TUTORIAL_OFFER") + word,
+                             IsBoardBlockShowing() ? FloatingWord::Position::Bottom : FloatingWord::Position::Top);
 }
 
 void TutorialUIManager::WrongAnswer() {

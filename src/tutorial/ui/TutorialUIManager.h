@@ -7,6 +7,7 @@
 
 namespace Tessaron::Tutorial {
 
+class DynamicHint;
 class HudPage;
 class MatchMakingTutorial;
 class NamePopUp;
@@ -57,6 +58,27 @@ public:
 
     SCENE_REF_AS(Tessaron::BoardItemSetting, BoardItemSetting, boardItemSetting)
     SCENE_OPTIONAL(Button, shareBtn)
+
+    // The game screen's parts that the hub works; reaching one builds the screen.
+
+    /// The full-screen block page, and its picture that fades.
+    Button* blockGo() const;
+    Image* blockImg() const;
+    /// The dark overlay over the board.
+    Image* boardBlockGo() const;
+    /// What HideHud hides.
+    std::vector<Node*> hideObj() const;
+    /// The castle end animation: the winner's tile drops onto the fallen castle.
+    Animator* mBaseAnim() const;
+    Image* mBaseImg() const;
+    Button* mForceHintBtn() const;
+    /// The hint of the server games.
+    Button* mHintBtn() const;
+    Node* myShine() const;
+    Node* rivalShine() const;
+    /// The blinking "connecting" line.
+    Node* connectionTxt() const;
+    DynamicHint* dynamicHintClass() const;
 
     /// Whether the force-hint button was pressed.
     bool doForceHint = false;
