@@ -3,6 +3,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "devserver/stage/Stage.h"
 #include "foundation/text/Localize.h"
+#include "foundation/ui/PageManager.h"
 #include "foundation/ui/SceneHub.h"
 #include "home/settings/HintPopUp.h"
 #include "home/tab/HomePage.h"
@@ -642,11 +643,22 @@ protected:
         }
     }
 
+    static bool IsAPagesBackButton(const Button* button) {
+        for (const QQuickItem* item = button->parentItem(); item; item = item->parentItem()) {
+            if (const auto* page = qobject_cast<const PageManager*>(item); page && page->backBtn == button)
+                return true;
+        }
+        return false;
+    }
+
     static Button* OnwardButton() {
         static const char* keys[] = {"TITLE_COMMON_CONTINUE", "TITLE_COMMON_OK",    "TITLE_COMMON_RETRY",
                                      "TITLE_COMMON_YES",      "TITLE_RESULT_CLOSE", "TITLE_WEB_CLOSE"};
         Button* found = nullptr;
         for (Button* button : TappableButtons()) {
+            // A page's own back button closes it even where the back key is held back, as over the result page.
+            if (IsAPagesBackButton(button))
+                found = button;
             const QStringList texts = SeenTexts(button);
             for (const char* key : keys) {
                 if (texts.contains(Localize(key)))
