@@ -7,6 +7,10 @@
 #include "shop/payment/StoreVariables.h"
 #include "social/road/LeagueRefrences.h"
 
+#include <QCoreApplication>
+
+#include <iostream>
+
 namespace Tessaron {
 
 namespace {
@@ -30,7 +34,11 @@ void FillDataBase() {
 Application::Application(Stage& stage, Opening opening) : _scenes(stage, SceneList()) {
     FillDataBase();
     if (opening == Opening::BehindStandIn)
-        _scenes.LoadBehind("StandIn", "Main");
+        _scenes.LoadBehind("StandIn", "Main", [](const QString& error) {
+            // As when the scene is loaded at once, the start cannot go on without it.
+            std::cerr << "tessaron: " << error.toStdString() << '\n';
+            QCoreApplication::exit(EXIT_FAILURE);
+        });
     else
         _scenes.LoadNow("Main");
 }

@@ -5,6 +5,7 @@
 #include "platform/animation/Animate.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 namespace {
 
@@ -80,6 +81,29 @@ TEST_F(SceneLoadTest, SchedulerKeepsToItsClockAndSkipsObjectsThatAreGone) {
     Time::SetScale(1);
     Advance(1);
     EXPECT_EQ(ran.last(), "game");
+}
+
+TEST_F(SceneLoadTest, AStartWhoseSceneCannotBeBuiltSaysSoAndKeepsItsStandIn) {
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    Scenes start(stage, {{"StandIn", write("StandIn.qml", "import QtQuick\nItem {}\n")},
+                         {"Broken", write("Broken.qml", "import QtQuick\nItem { width: }\n")}});
+    QString failure;
+    start.LoadBehind("StandIn", "Broken", [&](const QString& why) { failure = why; });
+
+    // The scene is readied on the QML loader's thread, whose word comes as an event.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        Step();
+        return !failure.isEmpty();
+    }));
+    EXPECT_THAT(failure.toStdString(), testing::HasSubstr("Broken.qml"));
+    EXPECT_EQ(start.ActiveName(), "StandIn");
+    EXPECT_TRUE(start.Root());
 }
 
 } // namespace

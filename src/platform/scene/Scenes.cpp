@@ -10,9 +10,20 @@
 
 Scenes::Scenes(Stage& stage, std::vector<Entry> entries) : _stage(stage), _entries(std::move(entries)) {
     FrameLoop::OnFrameStart().Add(&_scope, [this] {
-        if (const auto name = std::exchange(_pendingName, std::nullopt)) {
+        const auto name = std::exchange(_pendingName, std::nullopt);
+        if (!name)
+            return;
+        // The readied form stays in the engine's cache while the scene is built from it.
+        const auto readied = std::move(_readying);
+        const auto failed = std::exchange(_readyingFailed, nullptr);
+        if (!failed) {
             LoadNow(*name);
-            _readying.reset();
+            return;
+        }
+        try {
+            LoadNow(*name);
+        } catch (const Error& error) {
+            failed(error.Message());
         }
     });
     FrameLoop::OnUpdate().Add(&_scope, Component::StepAll);
@@ -31,10 +42,12 @@ const Scenes::Entry& Scenes::EntryOf(const QString& name) const {
 
 void Scenes::Load(const QString& name) {
     _pendingName = EntryOf(name).name;
+    _readyingFailed = nullptr;
 }
 
 void Scenes::Load(int index) {
     _pendingName = At(_entries, index).name;
+    _readyingFailed = nullptr;
 }
 
 void Scenes::LoadNow(const QString& name) {
@@ -55,14 +68,16 @@ void Scenes::LoadNow(const QString& name) {
     onLoaded.Raise();
 }
 
-void Scenes::LoadBehind(const QString& standIn, const QString& name) {
+void Scenes::LoadBehind(const QString& standIn, const QString& name, std::function<void(const QString&)> failed) {
     LoadNow(standIn);
     const Entry& entry = EntryOf(name);
     _readying = std::make_unique<QQmlComponent>(&_stage.Engine(), entry.source, QQmlComponent::Asynchronous);
-    // Its errors are raised by the load itself.
-    const auto loadOnceReady = [this, standIn, entry] {
-        if (!_readying->isLoading() && !_pendingName && _activeName == standIn)
+    // Its errors are raised by the load itself, and reach the caller, since nothing else would end the stand-in.
+    const auto loadOnceReady = [this, standIn, entry, failed = std::move(failed)] {
+        if (!_readying->isLoading() && !_pendingName && _activeName == standIn) {
             _pendingName = entry.name;
+            _readyingFailed = failed;
+        }
     };
     QObject::connect(_readying.get(), &QQmlComponent::statusChanged, loadOnceReady);
     loadOnceReady();

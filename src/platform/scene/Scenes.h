@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 class QQmlComponent;
 class QQuickItem;
 class Stage;
@@ -28,7 +30,8 @@ public:
     void LoadNow(const QString& name);
     /// Puts the stand-in on stage at once and readies the scene on the QML loader's thread, to load it in the frame
     /// after it is ready: the first picture of the start need not wait for a large scene. Any other load comes first.
-    void LoadBehind(const QString& standIn, const QString& name);
+    /// A scene that cannot be built is told to `failed`, with the stand-in still on stage.
+    void LoadBehind(const QString& standIn, const QString& name, std::function<void(const QString&)> failed);
     /// Ends everything that belongs to the active scene and destroys it.
     void Unload();
 
@@ -45,6 +48,7 @@ private:
     QString _activeName;
     std::optional<QString> _pendingName;
     std::unique_ptr<QQmlComponent> _readying;
+    std::function<void(const QString&)> _readyingFailed;
     std::unique_ptr<QQuickItem> _holder;
     Scope _scope;
 };
