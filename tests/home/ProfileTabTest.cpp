@@ -142,4 +142,13 @@ TEST_F(ProfileTabTest, NewItemsAreMarkedUntilThePlayerHasSeenThem) {
     EXPECT_THAT(fresh, ElementsAre("CHAT_3"));
 }
 
+TEST_F(ProfileTabTest, LookingThroughTheCollectionsAndTheShopDoesNotBuildTheLevelUpPopUp) {
+    OpenProfile();
+    Collection::Open(Page().emoji);
+    Collection::Open(Page().chat);
+    Player::Tap(Cell("CHAT_3").selectBtn);
+    OpenTab(Menu().mShop);
+    EXPECT_EQ(Hub().LevelUpPopUp.IfBuilt(), nullptr);
+}
+
 } // namespace

@@ -38,7 +38,8 @@ void CollectionCategory::UpdateScroller(Action then) {
 }
 
 void CollectionCategory::ForgetNewItems() const {
-    UIManager::Instance()->LevelUpPopUp->RemoveCatalogue(_codePrefix);
+    if (LevelUpPopUp* levelUp = UIManager::Instance()->LevelUpPopUp.IfBuilt())
+        levelUp->RemoveCatalogue(_codePrefix);
 }
 
 void AvatarCategory::Select() {

@@ -10,6 +10,7 @@
 #include "shop/rewards/LevelUpPopUp.h"
 
 using Tessaron::Service::Profile::ProfileService;
+using Tessaron::UI::LevelUpPopUp;
 using Tessaron::UI::ProfilePage;
 using Tessaron::UI::UIManager;
 
@@ -21,7 +22,11 @@ constexpr std::array PulseScales{1.1, 0.9, 1.0};
 constexpr double PulseStepSeconds = 0.5;
 
 bool IsNew(const QString& code) {
-    return std::ranges::any_of(UIManager::Instance()->LevelUpPopUp->itemName, [&](const QString& unlocked) {
+    // The list fills only as the pop-up shows, so a pop-up not built yet has nothing new.
+    const LevelUpPopUp* levelUp = UIManager::Instance()->LevelUpPopUp.IfBuilt();
+    if (!levelUp)
+        return false;
+    return std::ranges::any_of(levelUp->itemName, [&](const QString& unlocked) {
         return Helpers::StringHelper::CompareStringsIgnoreCase(unlocked, code);
     });
 }
@@ -92,8 +97,9 @@ void BaseShopView::StopPulse() {
 }
 
 void BaseShopView::Select() {
-    if (badgeGo->ActiveSelf())
-        UIManager::Instance()->LevelUpPopUp->RemoveCatalogue(storeItem->code.toUpper());
+    LevelUpPopUp* levelUp = UIManager::Instance()->LevelUpPopUp.IfBuilt();
+    if (badgeGo->ActiveSelf() && levelUp)
+        levelUp->RemoveCatalogue(storeItem->code.toUpper());
     Tessaron::PlayClick();
 }
 
