@@ -39,7 +39,9 @@ void GameManager::Update() {
 
 void GameManager::OnBackKey() {
     // A match given up and left may still run out of sight, and the back key then belongs to the menu.
-    if (Hud()->IsShowing() && !UI::UIManager::Instance()->HistoryPopUp.IsShowing())
+    // Asked without building the match screen, which a back key on the splash or the menu must not do.
+    const auto* hub = UI::UIManager::Instance();
+    if (hub->InMatch() && !hub->HistoryPopUp.IsShowing())
         State()->ExitGame();
 }
 

@@ -151,8 +151,8 @@ void TutorialManager::OnTouch() {
     if (CurrentStep() == Steps::step03) {
         if (CurrentIndex() == 0)
             return;
-        if (!hub->Step3PopUpHandler->IsShowing() && !hub->Step3_01PopUpHandler->IsShowing()) {
-            if (hub->LoadingPopUp->IsShowing())
+        if (!hub->Step3PopUpHandler.IsShowing() && !hub->Step3_01PopUpHandler.IsShowing()) {
+            if (hub->LoadingPopUp.IsShowing())
                 hub->LoadingPopUp->Hide();
             hub->BlockPage(false);
             BoardController()->TurnOnOffCollider(true);
@@ -179,13 +179,13 @@ void TutorialManager::Update() {
 
 bool TutorialManager::TakesTileTaps() const {
     const auto* hub = Hub();
-    if (hub->NetworkConnectionPopUp->IsShowing() || endGame || WhosTurn != 0 || useHint || preventSelect)
+    if (hub->NetworkConnectionPopUp.IsShowing() || endGame || WhosTurn != 0 || useHint || preventSelect)
         return false;
-    if (hub->PopUpHintHandler->IsShowing() || hub->PopUpGifHandler->IsShowing())
+    if (hub->PopUpHintHandler.IsShowing() || hub->PopUpGifHandler.IsShowing())
         return false;
-    if (hub->Step3PopUpHandler->IsShowing() || hub->Step3_01PopUpHandler->IsShowing())
+    if (hub->Step3PopUpHandler.IsShowing() || hub->Step3_01PopUpHandler.IsShowing())
         return false;
-    return !hub->LoadingPopUp->IsShowing() && !hub->HudPage->IsLoadingShowing();
+    return !hub->LoadingPopUp.IsShowing() && !hub->HudPage->IsLoadingShowing();
 }
 
 bool TutorialManager::IsAlwaysUsable(int cell) const {

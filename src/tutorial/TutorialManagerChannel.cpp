@@ -407,7 +407,7 @@ Task<> TutorialManager::TryToConnectSocketAgain() {
 void TutorialManager::ForceRefresh() {
     FrameLoop::Post(_game.Guard([this] {
         mRefreshBoardData.Reset(*this);
-        if (!Hub()->LoadingPopUp->IsShowing())
+        if (!Hub()->LoadingPopUp.IsShowing())
             Hud()->ShowLoading(true);
         mPreventRefreshBoard = false;
         preventSelect = false;
@@ -425,8 +425,9 @@ void TutorialManager::ForceRefresh() {
 
 void TutorialManager::OnFocusChanged(bool focused) {
     auto* hub = Hub();
-    if (CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler->IsShowing() ||
-        hub->Step3_01PopUpHandler->IsShowing() || hub->PopUpGifHandler->show ||
+    const auto* gif = hub->PopUpGifHandler.IfBuilt();
+    if (CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler.IsShowing() ||
+        hub->Step3_01PopUpHandler.IsShowing() || (gif && gif->show) ||
         (CurrentStep() == Steps::step03 && CurrentIndex() == 0))
         return;
     if (!focused) {

@@ -266,7 +266,7 @@ void TutorialManager::ShowClaimTilePopUp() {
         tutorialSteps->ClaimRivalTile->action = Guard([this] { ContinueAfterClaim(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->ClaimRivalTile);
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
-            if (showingClaim && Hub()->PopUpGifHandler->IsShowing())
+            if (showingClaim && Hub()->PopUpGifHandler.IsShowing())
                 ContinueAfterClaim();
         }),
                                                 VideoPatience, false);
@@ -305,7 +305,7 @@ void TutorialManager::ShowStep4Gif() {
         tutorialSteps->Step4Gif->action = Guard([this] { ContinueAfterGif(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->Step4Gif);
         ActionScheduler::Instance()->CallAction(_game.Guard([this] {
-            if (Hub()->PopUpGifHandler->IsShowing())
+            if (Hub()->PopUpGifHandler.IsShowing())
                 ContinueAfterGif();
         }),
                                                 VideoPatience, false);
@@ -313,7 +313,7 @@ void TutorialManager::ShowStep4Gif() {
 }
 
 void TutorialManager::ContinueAfterGif() {
-    if (!Hub()->PopUpGifHandler->IsShowing() || _resuming)
+    if (!Hub()->PopUpGifHandler.IsShowing() || _resuming)
         return;
     _resuming = true;
     Hub()->LoadingPopUp->Show();

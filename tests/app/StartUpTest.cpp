@@ -4,9 +4,11 @@
 #include "foundation/ui/LoadingPopUp.h"
 #include "home/menu/SplashPage.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Stage.h"
 #include "server/config/ConfigManager.h"
 #include "support/game/GameTest.h"
 
+#include <QQuickWindow>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -104,6 +106,26 @@ TEST_F(StartUp, TheMenuComesWithoutThePagesItDoesNotShowAndTheMatchScreenFollows
     // Too large to build in the frame that finds a match.
     Step();
     EXPECT_NE(hub.HudPage.base.IfBuilt(), nullptr);
+}
+
+TEST_F(StartUp, ABackKeyBeforeTheMatchScreenIsBuiltAheadLeavesItUnbuilt) {
+    const auto pressBack = [] {
+        // Heard at once, before any later frame could build the screen ahead.
+        QKeyEvent back(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Stage::Get().Window(), &back);
+    };
+    settings.showTutorial = true;
+    Launch();
+    ASSERT_TRUE(AdvanceUntil([] { return Hub().createOrRestoreUserPopUp.IsShowing(); }));
+    pressBack();
+    EXPECT_EQ(Hub().HudPage.base.IfBuilt(), nullptr) << "welcome page";
+
+    SignIn();
+    platform.preferences.SetInt("TUTORIAL", 1);
+    Restart();
+    ASSERT_TRUE(AdvanceUntil([] { return Hub().mainMenuPage.IsShowing(); }));
+    pressBack();
+    EXPECT_EQ(Hub().HudPage.base.IfBuilt(), nullptr) << "menu coming in";
 }
 
 TEST_F(StartUp, PreparesTheDeviceAndGoesOnWithoutThePermission) {

@@ -56,6 +56,23 @@ TEST_F(PagesTest, APageGivenAsATemplateIsBuiltOnceWhenFirstNeeded) {
     EXPECT_FALSE(page->IsShowing());
 }
 
+TEST_F(PagesTest, APageWhoseBuildFailedIsBuiltAtTheNextReach) {
+    QQmlComponent source(qmlEngine(&Hub()));
+    // Its copy is no page, which the build refuses.
+    source.setData("import QtQuick\nItem {}", QUrl("qrc:/Broken.qml"));
+    QQuickItem layer;
+    QQuickItem* const layerRef = &layer;
+    PageSlot slot;
+    slot.Assign(&source, &layerRef);
+    EXPECT_THROW(slot.Get(), Error);
+
+    source.setData("import Tessaron.Platform\nBehaviour {}", QUrl("qrc:/Mended.qml"));
+    const Component* page = slot.Get();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentItem(), &layer);
+    EXPECT_EQ(slot.Get(), page);
+}
+
 TEST_F(PagesTest, HidingAHiddenPageDoesNotCloseItsNextShow) {
     PlainPage().Hide();
     PlainPage().Show();

@@ -59,6 +59,25 @@ TEST_F(TutorialScreensTest, TheSplashComesWithoutThePagesItDoesNotShowAndTheGame
     EXPECT_LT(layer.indexOf(hub.HudPage.get()), layer.indexOf(hub.SplashPage));
 }
 
+TEST_F(TutorialScreensTest, TheFirstTileTapsBuildNoPopUpThatHasNotShown) {
+    EnterAsNewPlayer();
+    const auto& hub = Guide();
+    // A bubble is a page of no common base, and is asked all the same.
+    EXPECT_TRUE(hub.CommonPopUpHandler.IsShowing());
+    PassTheBrief();
+    TapForcedWord();
+    const std::map<QString, const PageSlot*> unseen{{"film", &hub.PopUpGifHandler.base},
+                                                    {"time-out", &hub.PopUpTimeOutHandler.base},
+                                                    {"hint", &hub.PopUpHintHandler.base},
+                                                    {"turns", &hub.Step3PopUpHandler.base},
+                                                    {"turns 2", &hub.Step3_01PopUpHandler.base},
+                                                    {"offline", &hub.NetworkConnectionPopUp.base},
+                                                    {"busy", &hub.LoadingPopUp.base}};
+    for (const auto& [name, page] : unseen)
+        EXPECT_EQ(page->IfBuilt(), nullptr) << name.toStdString();
+    EXPECT_TRUE(hub.InMatch());
+}
+
 TEST_F(TutorialScreensTest, TheSpeakerChangesSidesFromOneBubbleToTheNext) {
     EnterAsNewPlayer();
     auto* handler = Guide().CommonPopUpHandler.get();

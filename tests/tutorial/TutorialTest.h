@@ -53,9 +53,10 @@ protected:
     /// The button of whichever speech bubble asks for a tap, or null.
     static Button* TappableBubble() {
         const auto& hub = Guide();
-        for (const TutorialPopUpHandler* bubble : {hub.CommonPopUpHandler.get(), hub.Step3PopUpHandler.get(),
-                                                   hub.Step3_01PopUpHandler.get(), hub.PopUpGifHandler.get()}) {
-            if (bubble->IsShowing() && Player::CanTap(bubble->btn))
+        // Looked for without building them, as the tutorial itself does.
+        for (const TutorialPopUpHandler* bubble : {hub.CommonPopUpHandler.IfBuilt(), hub.Step3PopUpHandler.IfBuilt(),
+                                                   hub.Step3_01PopUpHandler.IfBuilt(), hub.PopUpGifHandler.IfBuilt()}) {
+            if (bubble && bubble->IsShowing() && Player::CanTap(bubble->btn))
                 return bubble->btn;
         }
         return nullptr;

@@ -89,8 +89,15 @@ QObject* PageSlot::Source() const {
 }
 
 Component* PageSlot::Get() const {
-    // Built once: a page that is gone with its scene is not made again.
-    if (!std::exchange(_built, true))
-        _page = Instantiate<Component>(_template, *_layer);
+    // Built once: a page that is gone with its scene is not made again. A build that failed is tried at the next
+    // reach, and one under way is not started again by a reach from within it.
+    if (!std::exchange(_built, true)) {
+        try {
+            _page = Instantiate<Component>(_template, *_layer);
+        } catch (...) {
+            _built = false;
+            throw;
+        }
+    }
     return _page;
 }

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <type_traits>
+
 /// Base of every page and pop-up. The page itself is always on; Show and Hide switch its animated root.
 class PageManager : public Component {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     virtual void Show();
     virtual void Hide();
 
-    bool IsShowing() const { return _showing; }
+    bool IsShowing() const override { return _showing; }
     /// Told to hide, and still counting as showing.
     bool IsHiding() const { return _showing && _hiding.IsRunning(); }
     /// Showing, and not on its way out.
@@ -63,6 +65,8 @@ public:
     Component* Get() const;
     /// Null while the page has not been built.
     Component* IfBuilt() const { return _page; }
+    /// Built and showing; asking does not build the page.
+    bool IsShowing() const { return _page && _page->IsShowing(); }
 
     PageManager* operator->() const { return qobject_cast<PageManager*>(Get()); }
     operator PageManager*() const { return qobject_cast<PageManager*>(Get()); }
@@ -80,14 +84,20 @@ template <class Page>
 struct PageRef {
     PageSlot base;
 
-    Page* get() const { return static_cast<Page*>(base.Get()); }
+    Page* get() const { return Cast(base.Get()); }
     /// Null while the page has not been built; asking does not build it.
-    Page* IfBuilt() const { return static_cast<Page*>(base.IfBuilt()); }
+    Page* IfBuilt() const { return Cast(base.IfBuilt()); }
     Page* operator->() const { return get(); }
-    /// A page not built yet has never shown, and is not built to say so. Pages of other bases answer through the arrow.
-    bool IsShowing() const {
-        const auto* page = qobject_cast<const PageManager*>(base.IfBuilt());
-        return page && page->IsShowing();
+    /// What the page's own `IsShowing` says, whatever its base. A page not built yet has never shown, and is not built
+    /// to say so.
+    bool IsShowing() const { return base.IsShowing(); }
+
+private:
+    static Page* Cast(Component* page) {
+        // Else IsShowing would quietly say no for good.
+        static_assert(!std::is_same_v<decltype(&Page::IsShowing), bool (Component::*)() const>,
+                      "A page says when it shows");
+        return static_cast<Page*>(page);
     }
 };
 

@@ -22,6 +22,10 @@ public:
     /// Ends every component's scope while all of them are still whole; no step runs afterwards.
     static void RetireAll();
 
+    /// Whether this shows as a page, in the sense that its own type gives; one that is no page never does. Virtual so
+    /// that a hub can ask any page it has built without knowing its type.
+    virtual bool IsShowing() const { return false; }
+
 protected:
     /// Once, in scene order, when the whole scene or template is built and wired, whether switched on or not.
     virtual void OnCreated() {}

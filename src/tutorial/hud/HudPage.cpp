@@ -171,7 +171,7 @@ void HudPage::InitSocket() {
 
 void HudPage::ShowLoading(bool active) const {
     board->TurnOnOffCollider(!active);
-    LoadingHudGO->SetActive(active && !Hub()->LoadingPopUp->IsShowing());
+    LoadingHudGO->SetActive(active && !Hub()->LoadingPopUp.IsShowing());
 }
 
 void HudPage::AnswerHand(bool active) const {

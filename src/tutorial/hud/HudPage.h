@@ -98,7 +98,7 @@ public:
 
     void Init();
     void Show() const { root->SetActive(true); }
-    bool IsShowing() const { return root->ActiveSelf(); }
+    bool IsShowing() const override { return root->ActiveSelf(); }
     void ResetData();
     void InitSocket();
 

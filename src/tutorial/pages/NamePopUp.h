@@ -26,7 +26,7 @@ public:
 
     void Show();
     void Hide() {}
-    bool IsShowing() const { return mAnimator->ActiveSelf(); }
+    bool IsShowing() const override { return mAnimator->ActiveSelf(); }
 
     /// The error key for a name, or none when it is fine.
     static QString ProblemOf(const QString& name);

@@ -32,7 +32,7 @@ public:
 
     void Init(const QString& buttonText, Action action, bool winner);
     void Hide() const { mAnimator->SetActive(false); }
-    bool IsShowing() const { return mAnimator->ActiveSelf(); }
+    bool IsShowing() const override { return mAnimator->ActiveSelf(); }
 
 private:
     Task<> LoadAndShow();

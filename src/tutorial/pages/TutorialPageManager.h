@@ -17,7 +17,7 @@ public:
 
     virtual void Show();
     virtual void Hide();
-    bool IsShowing() const { return show; }
+    bool IsShowing() const override { return show; }
 
     /// Runs once the show animation has ended.
     Action onEndShow = [] {};

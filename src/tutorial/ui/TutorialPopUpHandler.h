@@ -53,7 +53,7 @@ public:
     /// The text is given in logical order; the text widget shapes it.
     void TextDialogue(const QString& text, Action endAction);
 
-    bool IsShowing() const { return mAnimator->ActiveSelf(); }
+    bool IsShowing() const override { return mAnimator->ActiveSelf(); }
 
 private:
     void BringUpButton(double delay, Action action);

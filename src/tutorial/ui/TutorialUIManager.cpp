@@ -156,8 +156,11 @@ void TutorialUIManager::EndGameBaseAnim(bool win) const {
 void TutorialUIManager::ResetHud() {
     mBaseAnim()->Play("Empty");
     HudPage->ResetData();
-    PopUpGifHandler->Hide();
-    PopUpHintHandler->Hide();
+    // A bubble not built yet has never shown.
+    if (auto* gif = PopUpGifHandler.IfBuilt())
+        gif->Hide();
+    if (auto* hint = PopUpHintHandler.IfBuilt())
+        hint->Hide();
 }
 
 void TutorialUIManager::HideHud() const {
@@ -236,8 +239,7 @@ void TutorialUIManager::NotYourTurn() {
 }
 
 bool TutorialUIManager::InMatch() const {
-    const auto* hud = HudPage.IfBuilt();
-    return hud && hud->IsShowing();
+    return HudPage.IsShowing();
 }
 
 void TutorialUIManager::HideBusyOverlay() {
@@ -250,8 +252,7 @@ void TutorialUIManager::ShowNoConnection() {
 }
 
 bool TutorialUIManager::IsNoConnectionShowing() const {
-    const auto* page = NetworkConnectionPopUp.IfBuilt();
-    return page && page->IsShowing();
+    return NetworkConnectionPopUp.IsShowing();
 }
 
 void TutorialUIManager::RetryAfterNetworkError() {

@@ -26,7 +26,7 @@ public:
     void Initialize();
     void Show();
     void Hide();
-    bool IsShowing() const { return Root->ActiveSelf(); }
+    bool IsShowing() const override { return Root->ActiveSelf(); }
 
     void TurnOnOffChatBtn(bool on) const;
     void ChatStateCheck() const;
