@@ -1,4 +1,6 @@
+#include "foundation/text/Localize.h"
 #include "foundation/ui/BackManager.h"
+#include "home/medals/AchievmentRecievedAnimate.h"
 #include "home/tab/HomePage.h"
 #include "platform/widgets/ScrollView.h"
 #include "shop/rewards/FreeCoinPopUp.h"
@@ -162,6 +164,25 @@ TEST_F(MainMenu, TheBackKeyClosesTheSettingsAndTheOwnPlayerCard) {
         Advance(1);
         EXPECT_FALSE(BackManager::Instance()->HaveAction());
     }
+}
+
+TEST_F(MainMenu, TheBackKeyClosesTheRewardOverlay) {
+    LaunchToMenu();
+    PageManager* overlay = Hub().AchievmentRecievedAnimate.base;
+    const auto show = [] { Hub().AchievmentRecievedAnimate->ShowMedal(1, 1, Localize("TITLE_UI_CLAIM_MEDAL")); };
+    show();
+    Settle();
+    PressBack();
+    Advance(1);
+    EXPECT_FALSE(overlay->IsShowing());
+    EXPECT_FALSE(Hub().popUp->IsShowing()) << "back asked to leave the app";
+
+    show();
+    Settle();
+    Tap(Hub().AchievmentRecievedAnimate->mHideBtn);
+    Advance(1);
+    EXPECT_FALSE(overlay->IsShowing());
+    EXPECT_FALSE(BackManager::Instance()->HaveAction());
 }
 
 TEST_F(MainMenu, TheCoinChipLeadsToTheShopOnlyWhereThereIsOne) {

@@ -47,6 +47,8 @@ void AchievmentRecievedAnimate::Open(const Node* prize, const QString& message, 
     ParticleManager::Instance()->LevelUpStar(true);
     FinishHiding();
     Show();
+    // As every pop-up, it closes on the back key, which would else ask whether to leave the app.
+    _back.Push([this] { Hide(); });
     for (Node* each : std::initializer_list<Node*>{medalSpr, avatarSpr, emojiSpr, chatTxt})
         each->SetActive(each == prize);
     msgTxt->SetText(message);
@@ -56,6 +58,7 @@ void AchievmentRecievedAnimate::Open(const Node* prize, const QString& message, 
 void AchievmentRecievedAnimate::Hide() {
     if (!IsOpen())
         return;
+    _back.Withdraw();
     PageManager::Hide();
     ParticleManager::Instance()->LevelUpStar(false);
     AnalyticsManager::Instance()->SendEvent(Server::Analytics::AchievementClaim);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/ui/BackEntry.h"
 #include "foundation/ui/PageManager.h"
 
 namespace Tessaron::UI {
@@ -28,6 +29,8 @@ private:
     void OnCreated() override;
     void Open(const Node* prize, const QString& message, const QString& buttonText);
     void OpenPrize(const Node* prize, const QString& kindWord);
+
+    BackEntry _back;
 };
 
 } // namespace Tessaron::UI
