@@ -456,6 +456,25 @@ TEST_F(MatchJourney, GivingUpOfflineLeavesAtOnceAndTheServerHearsOfItOnceTheLine
     }
 }
 
+TEST_F(MatchJourney, AMatchGivenUpOfflineEndsOutOfSightOnceTheNextIsBeingLookedFor) {
+    LaunchToMenu();
+    StartMatchAs(Side::Red);
+    wire.CutSocket();
+    Advance(8);
+    Player::Tap(Hud().giveUpBtn);
+    Player::TapKey("TITLE_GAME_GIVE_UP");
+    AwaitThat("the menu", [] { return Hub().mainMenuPage.IsShowing() && !Hud().IsShowing(); });
+    wire.RestoreSocket();
+    AwaitThat("the server's verdict", [this] { return ServerMatch().finishType == DevServer::FinishType::GaveUp; });
+
+    // The old match's end takes some seconds, and the practice opponent comes after them.
+    StartSearch();
+    AwaitMatch();
+    EXPECT_FALSE(Result().IsShowing());
+    Player::PressBack();
+    EXPECT_TRUE(Hub().popUp->IsShowing()) << "the back key offers to give up";
+}
+
 TEST_F(MatchJourney, AGiveUpLostOnALineThatDiedUnnoticedIsSentAgainOnceTheLineIsBack) {
     LaunchToMenu();
     StartMatchAs(Side::Red);

@@ -129,7 +129,13 @@ Task<> AbstractFinishedGameState::ExitFromHud() {
     co_await WaitBriefly([reload] { return !reload.IsRunning(); });
 
     auto* hub = UIManager::Instance();
-    // A player who gave up with the line down went on to the menu, and the result comes over it.
+    // A player who gave up with the line down went on to the menu, and the result comes over it, unless they are
+    // already looking for the next match: its screen would come up over this result, which then held the back key.
+    if (!hub->HudPage.IsShowing() && (hub->matchMakingPopUp.IsShowing() || hub->FriendlyMatchMakingPopUp.IsShowing())) {
+        GameManager::BoardController()->ResetTiles();
+        gameManager->ResetData();
+        co_return;
+    }
     if (hub->mainMenuPage.IsShowing())
         hub->mainMenuPage->Hide();
     auto* page = hub->ResultPopUp.get();
