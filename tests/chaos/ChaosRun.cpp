@@ -180,29 +180,34 @@ protected:
         // Drawn now, so that the server's work in between draws nothing.
         const quint64 where = random();
         Note(QString("server answers %1 with %2").arg(route, kinds[kind]));
-        rule.Spoil([this, kind, where](Wire::Response& response) {
-            if (Spoil(response, kind, where))
+        const bool products = route.startsWith("/store/api/products");
+        rule.Spoil([this, kind, where, products](Wire::Response& response) {
+            if (Spoil(response, kind, where, products))
                 lastSpoiled = actionsRun;
         });
         return rule;
     }
 
-    /// A product's code and a payment's authority go back to the server as they came, and once spoiled the server
-    /// rightly refuses them: that is the server's word against itself, not a fault of the app.
-    static bool IsEchoed(const QString& key) { return key == "code" || key == "authority"; }
+    /// A product's code, id and prices and a payment's authority go back to the server as they came, and once spoiled
+    /// the server rightly refuses them: that is the server's word against itself, not a fault of the app.
+    static bool IsEchoed(const QString& key, bool products) {
+        return key == "code" || key == "authority" ||
+               (products && (key == "id" || key == "price" || key == "currency"));
+    }
 
     /// True when the answer is still JSON, with wrong contents.
-    static bool Spoil(Wire::Response& response, int kind, quint64 where) {
+    static bool Spoil(Wire::Response& response, int kind, quint64 where, bool products) {
+        const auto isEchoed = [products](const QString& key) { return IsEchoed(key, products); };
         std::optional<Json> body = Json::TryParse(response.Text());
         if (kind == 0 || !body) {
             response.body = "<html>Bad gateway</html>";
             return false;
         }
         int count = 0;
-        Walk(*body, [&](Json&, const QString& key) { count += IsEchoed(key) ? 0 : 1; });
+        Walk(*body, [&](Json&, const QString& key) { count += isEchoed(key) ? 0 : 1; });
         int target = static_cast<int>(where % static_cast<quint64>(count));
         Walk(*body, [&](Json& node, const QString& key) {
-            if (IsEchoed(key) || target-- != 0)
+            if (isEchoed(key) || target-- != 0)
                 return;
             switch (kind) {
             case 1:
@@ -212,7 +217,7 @@ protected:
                 // Leaving out an echoed member spoils it as much as a wrong value would.
                 std::optional<QString> left;
                 for (const auto& [name, member] : node.IsObject() ? node.Members() : Json::Table()) {
-                    if (!left && !IsEchoed(name))
+                    if (!left && !isEchoed(name))
                         left = name;
                 }
                 if (left)
