@@ -161,6 +161,34 @@ TEST_F(RealHttp, ARedirectTakesTheTokenOnlyToTheSameOrigin) {
     EXPECT_EQ(Send({.url = server.Url("/away")}).Text(), "hello");
 }
 
+TEST_F(RealHttp, ARedirectThatKeepsTheMethodSendsTheBodyAgain) {
+    LoopbackServer server;
+    LoopbackServer other;
+    server.onRequest = [&](const QByteArray& request, QTcpSocket& socket) {
+        const QByteArray path = request.split(' ')[1];
+        const QByteArray target = path.endsWith("away") ? other.Url("/here").toUtf8() : "/here";
+        socket.write(path == "/here"
+                         ? LoopbackServer::Reply(200, "here")
+                         : LoopbackServer::Reply(path.mid(1, 3).toInt(), {}, "Location: " + target + "\r\n"));
+    };
+    // A 302 and a 303 ask for the answer with a GET; a 307 and a 308 repeat the request as it was.
+    const std::tuple<int, QByteArray, QByteArray> cases[] = {
+        {307, "PUT", "PUT"}, {308, "POST", "POST"}, {303, "POST", "GET"}, {302, "POST", "GET"}};
+    for (const auto& [status, sent, method] : cases) {
+        const HttpRequest request{
+            .method = sent, .url = server.Url("/" + QString::number(status)), .headers = WithToken, .body = "order"};
+        EXPECT_EQ(Send(request).Text(), "here") << status;
+        const QByteArray wire = server.requests.last();
+        EXPECT_TRUE(wire.startsWith(method + " /here HTTP/1.1\r\n")) << status;
+        EXPECT_EQ(wire.endsWith("\r\n\r\norder"), method != "GET") << status;
+        EXPECT_TRUE(wire.contains("Authorization: Bearer secret-token\r\n")) << status;
+    }
+
+    const HttpRequest away{.method = "POST", .url = server.Url("/307away"), .headers = WithToken, .body = "order"};
+    EXPECT_EQ(Send(away).error, "The server redirected to another origin");
+    EXPECT_EQ(other.opened, 0);
+}
+
 TEST_F(RealHttp, TheTokenGoesInClearOnlyInsideThisMachine) {
     LoopbackServer server;
     EXPECT_EQ(Send({.url = server.Url(), .headers = WithToken}).Text(), "hello");

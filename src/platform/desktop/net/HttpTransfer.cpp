@@ -122,8 +122,11 @@ HttpResponse HttpTransfer::Response() {
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // The codes above the proxy's restate an error status, but under 400 they say that the body did not arrive whole:
     // a body that would not decompress, or that decompresses past Qt's own bound.
+    // For a redirect that keeps the method Qt would send the body again itself, and cannot, since the body will not be
+    // rewound: it is followed like any other, with the body that the request keeps.
+    const bool bodyNotResent = _reply->error() == QNetworkReply::ContentReSendError && !RedirectTarget().isEmpty();
     const bool lineFailed =
-        _reply->error() != QNetworkReply::NoError &&
+        _reply->error() != QNetworkReply::NoError && !bodyNotResent &&
         (_reply->error() <= QNetworkReply::UnknownProxyError || status < HttpResponse::FirstErrorStatus);
     if (lineFailed || status == 0)
         return HttpResponse::NoReply(_reply->errorString().remove(_reply->url().toString()));
