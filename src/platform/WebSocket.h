@@ -28,6 +28,10 @@ public:
 
 class WebSockets : public Service<WebSockets> {
 public:
+    /// A longer message is not kept: the line is given up with an error, as a lost one is. No frame of ours comes
+    /// near it.
+    static constexpr qint64 MessageLimit = qint64{8} << 20;
+
     /// Starts connecting, with the usual certificate check. The attempt ends in OnOpen or, in good time, in OnError.
     virtual std::unique_ptr<WebSocket> Connect(const QString& url) = 0;
 };

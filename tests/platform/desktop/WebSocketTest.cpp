@@ -124,6 +124,17 @@ TEST_F(RealWebSocket, ALostLineIsAnErrorAndAServersCloseIsNot) {
     EXPECT_EQ(EventsUntilClose(), "open error close");
 }
 
+TEST_F(RealWebSocket, AMessagePastTheLimitIsNotKeptAndLosesTheLine) {
+    Open();
+    peer->sendTextMessage(QString(WebSockets::MessageLimit / 2, 'x'));
+    peer->sendTextMessage(QString(WebSockets::MessageLimit + 1, 'x'));
+    EXPECT_TRUE(PumpUntil([&] { return events.contains("close"); }));
+    Advance(1);
+    ASSERT_EQ(events.size(), 4);
+    EXPECT_EQ(events[1].size(), WebSockets::MessageLimit / 2);
+    EXPECT_EQ((QStringList{events[0], events[2], events[3]}), (QStringList{"open", "error", "close"}));
+}
+
 TEST_F(RealWebSocket, AQuietLineLivesWhileItsPingsAreAnswered) {
     Open();
     for (int round = 1; round <= 5; ++round) {

@@ -20,6 +20,9 @@ public:
         Listen(&QWebSocket::disconnected, [this] { Disconnected(); });
         Listen(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), [this] { Fail(_socket.errorString()); });
 
+        // Qt keeps a message whole until it ends, so only its own bound keeps a long one out of memory.
+        _socket.setMaxAllowedIncomingMessageSize(WebSockets::MessageLimit);
+        _socket.setMaxAllowedIncomingFrameSize(WebSockets::MessageLimit);
         _scope.Run(Open(QUrl(url), tls));
         _scope.Run(WatchLine());
     }
@@ -66,6 +69,8 @@ private:
     void Disconnected() {
         if (_state == State::Connecting)
             Fail("The connection could not be opened");
+        if (_socket.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            Fail(QString("A message is longer than %1 bytes").arg(WebSockets::MessageLimit));
         End();
     }
 
