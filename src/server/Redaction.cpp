@@ -1,6 +1,7 @@
 #include "server/Redaction.h"
 
 #include "platform/core/Json.h"
+#include "server/auth/DeviceCredentials.h"
 
 #include <QRegularExpression>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr auto Mask = "***";
 constexpr qsizetype LoggedLength = 4096;
+constexpr qsizetype MinimumPhoneDigits = 7;
 // The uuid signs in with the default password, so it counts as one; phone numbers reach the player.
 constexpr auto SecretNames = "(?:password|code|cellPhoneVerificationCode|token|access_?token|refresh_?token|"
                              "encryption_key|registration_id|uuid|username|phone|phone_?number|cell_?phone|mobile)";
@@ -53,13 +55,61 @@ QString MaskMembers(const QString& text) {
     return masked + text.mid(copied);
 }
 
+/// The uuid with or without its hyphens, in either case.
+QString UuidPattern(const QString& uuid) {
+    static const QRegularExpression shape("^[0-9a-f]{8}(?:-[0-9a-f]{4}){3}-[0-9a-f]{12}$",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString pattern = QRegularExpression::escape(uuid);
+    if (shape.match(uuid).hasMatch())
+        pattern.replace("\\-", "-?");
+    return "(?<![0-9a-z])" + pattern + "(?![0-9a-z])";
+}
+
+/// The number as the player typed it, as an address carries it and as a server may write it: with +98, %2B98, 0098,
+/// 98, 0 or nothing before it, its digits grouped or not, in a text or as a JSON number.
+QString PhonePattern(const QString& number) {
+    static const QRegularExpression prefix("^(?:0098|98|0)");
+    QString national = number;
+    national.remove(QRegularExpression("\\D"));
+    if (national.size() > 10)
+        national.remove(prefix);
+    // One too short to be a number would mask every small one.
+    if (national.size() < MinimumPhoneDigits)
+        return {};
+    const QString digits = national.split(QString(), Qt::SkipEmptyParts).join("[\\s.-]?");
+    return "(?<![\\d+])(?:(?:\\+|%2B|00)?98|0)?[\\s.-]?" + digits + "(?!\\d)";
+}
+
+/// Masks this device's own uuid and phone number wherever they stand, named or not.
+QString MaskOwn(const QString& text) {
+    const auto* device = DeviceCredentials::Find();
+    if (!device)
+        return text;
+    const QStringList own{device->StoredUuid(), device->StoredPhoneNumber()};
+    // Built again only when they change, since every logged text asks.
+    thread_local QStringList known;
+    thread_local QRegularExpression pattern;
+    if (own != known) {
+        known = own;
+        QStringList alternatives;
+        if (!own[0].isEmpty())
+            alternatives << UuidPattern(own[0]);
+        if (const QString phone = PhonePattern(own[1]); !phone.isEmpty())
+            alternatives << phone;
+        pattern = alternatives.isEmpty()
+                      ? QRegularExpression()
+                      : QRegularExpression(alternatives.join('|'), QRegularExpression::CaseInsensitiveOption);
+    }
+    return pattern.pattern().isEmpty() ? text : QString(text).replace(pattern, Mask);
+}
+
 QString RedactText(const QString& text);
 
 Json RedactValue(const Json& value) {
     if (value.IsObject()) {
         Json::Table members;
         for (const auto& [name, member] : value.Members())
-            members.Set(name, IsSecretName(name) && !member.IsNull() ? Json(Mask) : RedactValue(member));
+            members.Set(MaskOwn(name), IsSecretName(name) && !member.IsNull() ? Json(Mask) : RedactValue(member));
         return Json::Object(std::move(members));
     }
     if (value.IsArray()) {
@@ -68,6 +118,8 @@ Json RedactValue(const Json& value) {
             items.push_back(RedactValue(item));
         return Json::Array(std::move(items));
     }
+    if (value.IsNumber())
+        return MaskOwn(value.Dump()) == value.Dump() ? value : Json(Mask);
     return value.IsText() ? Json(RedactText(value.ToText())) : value;
 }
 
@@ -82,7 +134,7 @@ QString RedactText(const QString& text) {
     // Numbers as the game accepts them, wherever a server or page repeats one in prose.
     static const QRegularExpression phone(R"re((?<![\d+])(?:\+98|0098|0)9\d{9}(?!\d))re");
     const QString keepName = QString("\\1") + Mask;
-    return MaskMembers(text).replace(parameter, keepName).replace(quoted, keepName).replace(phone, Mask);
+    return MaskOwn(MaskMembers(text).replace(parameter, keepName).replace(quoted, keepName).replace(phone, Mask));
 }
 
 } // namespace

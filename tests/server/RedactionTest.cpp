@@ -1,4 +1,5 @@
 #include "server/Redaction.h"
+#include "server/auth/DeviceCredentials.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +42,39 @@ TEST(Redaction, CutsALongTextAndSaysHowMuchIsLeftOut) {
     EXPECT_TRUE(logged.startsWith(R"({"body":"xxx)"));
     EXPECT_TRUE(logged.endsWith(QString("(%1 more characters left out)").arg(json.size() + 2 - 4096)));
     EXPECT_EQ(Redact(QString(4096, 'y')), QString(4096, 'y'));
+}
+
+namespace {
+
+class ThisDevice : public Tessaron::Server::DeviceCredentials {
+public:
+    QString GetUuid() const override { return StoredUuid(); }
+    QString GetPassword() const override { return "p"; }
+    QString StoredUuid() const override { return uuid; }
+    QString StoredPhoneNumber() const override { return phone; }
+
+    QString uuid = "9f2c41d0-7b3e-4c55-a1e2-0d6f3b8c9e17";
+    QString phone = "09123456789";
+};
+
+} // namespace
+
+TEST(Redaction, HidesTheDevicesOwnUuidAndNumberWhereverTheyStand) {
+    ThisDevice device;
+    const std::pair<QString, QString> cases[] = {
+        {R"({"detail":"user 9f2c41d0-7b3e-4c55-a1e2-0d6f3b8c9e17 not found"})", R"({"detail":"user *** not found"})"},
+        {"https://a.test/users/9F2C41D07B3E4C55A1E20D6F3B8C9E17/profile", "https://a.test/users/***/profile"},
+        {"No account for 9f2c41d0-7b3e-4c55-a1e2-0d6f3b8c9e17.", "No account for ***."},
+        {"https://a.test/x?to=%2B989123456789&n=1", "https://a.test/x?to=***&n=1"},
+        {"sent to 989123456789 and 0912 345 6789, +98 912-345-6789", "sent to *** and ***, ***"},
+        {R"({"to":989123456789,"again":9123456789,"n":91234567890})", R"({"to":"***","again":"***","n":91234567890})"},
+        // Others' numbers in the forms that only the device's own is known by, and another uuid, stay.
+        {"98912765432 9f2c41d0-7b3e-4c55-a1e2-0d6f3b8c9e18", "98912765432 9f2c41d0-7b3e-4c55-a1e2-0d6f3b8c9e18"},
+    };
+    for (const auto& [text, logged] : cases)
+        EXPECT_EQ(Redact(text), logged) << text.toStdString();
+
+    device.uuid = "short-1";
+    device.phone.clear();
+    EXPECT_EQ(Redact("user short-1 and short-12 and 989123456789"), "user *** and short-12 and 989123456789");
 }

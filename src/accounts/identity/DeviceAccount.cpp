@@ -16,6 +16,14 @@ QString DeviceAccount::GetPassword() const {
     return UserRegistrationService::Instance()->GetPassword();
 }
 
+QString DeviceAccount::StoredUuid() const {
+    return UserRegistrationService::Stored(UserRegistrationService::UuidKey);
+}
+
+QString DeviceAccount::StoredPhoneNumber() const {
+    return UserRegistrationService::Stored(UserRegistrationService::PhoneNumberKey);
+}
+
 bool DeviceAccount::HasUser() const {
     return ProfileService::Instance()->CurrentUserData.has_value();
 }

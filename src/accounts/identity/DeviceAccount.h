@@ -11,6 +11,8 @@ class DeviceAccount : public PlayerIdentity, public Server::DeviceCredentials, p
 public:
     QString GetUuid() const override;
     QString GetPassword() const override;
+    QString StoredUuid() const override;
+    QString StoredPhoneNumber() const override;
 
     bool HasUser() const override;
     qint64 UserId() const override;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr auto USER_UNIQUE_TRACKING_CODE = "GUID";
 constexpr auto USER_PASSWORD_KEY = "PASSWORD";
-constexpr auto UUID = "UUID";
+constexpr auto UUID = UserRegistrationService::UuidKey;
 constexpr auto USER_DATA = "USER_DATA";
 /// Set once the server has refused to carry the stored number's account over with the device password.
 constexpr auto CARRY_OVER_REFUSED = "CARRY_OVER_REFUSED";
@@ -52,6 +52,11 @@ ProtectedStorage& UserRegistrationService::IdentityStorage() {
     for (const char* key : {UUID, USER_DATA, PhoneNumberKey})
         MoveFromPreferences(key);
     return ProtectedStorage::Get();
+}
+
+QString UserRegistrationService::Stored(const char* key) {
+    const auto* storage = ProtectedStorage::Find();
+    return storage ? storage->GetString(key) : QString();
 }
 
 const std::optional<CreateUserDataModel>& UserRegistrationService::GetUserData() {

@@ -15,11 +15,14 @@ class UserRegistrationService : public Singleton<UserRegistrationService> {
 public:
     /// Holds the number to which a one-time code was last sent.
     static constexpr auto PhoneNumberKey = "PhoneNumberKEY";
+    static constexpr auto UuidKey = "UUID";
 
     /// Keeps the uuid, the identity and the phone number out of the preferences: the uuid signs in with the default
     /// password, and a preferences file that cannot be read must not cost the account. An older install's values are
     /// moved here first.
     static Platform::ProtectedStorage& IdentityStorage();
+    /// What the identity storage holds under the key, read without moving anything; empty without storage.
+    static QString Stored(const char* key);
 
     /// None until a device user exists.
     const std::optional<Server::CreateUserDataModel>& GetUserData();
