@@ -29,9 +29,15 @@ struct Steps : LoadingSteps {
             throw Error("no token");
     }
     Task<> GameLogin() override { return GameConfigs::Instance()->LoadStartupData(); }
-    void OnConfigurationLoaded() override { ++configurationsLoaded; }
+    void OnConfigurationLoaded() override {
+        ++configurationsLoaded;
+        if (!failure.isEmpty())
+            throw Error(failure);
+    }
 
     bool refusesSignIn = false;
+    /// What the steps after the configuration raise, as a page that cannot be built does.
+    QString failure;
     int configurationsLoaded = 0;
 };
 
@@ -193,6 +199,19 @@ TEST_F(Configuration, OfTheStartupLoadOnlyTheSeasonFailsItsCaller) {
     wire.Once("/season-info").Reply(404);
     EXPECT_THROW(Await(Facade().LoadStartupData()), ServiceApi::Exceptions::NotFoundException);
     EXPECT_EQ(steps.configurationsLoaded, 1);
+}
+
+TEST_F(Configuration, WhatFailsAfterTheConfigurationCameIsNotBlamedOnTheServer) {
+    steps.failure = "Cannot build the page ResultPopUp: no such file";
+    try {
+        Await(Facade().LoadStartupData());
+        ADD_FAILURE() << "The load went on";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), steps.failure);
+    }
+    EXPECT_EQ(steps.configurationsLoaded, 1);
+    EXPECT_EQ(hub.shown, QStringList{});
+    EXPECT_FALSE(log.Contains("cant get game configs")) << log.Text().toStdString();
 }
 
 TEST_F(Configuration, TheLoaderPublishesInOrderAndNeverLeavesEnd) {

@@ -15,18 +15,20 @@ namespace Codes = SplashKeys::Configs;
 
 namespace {
 
-/// Awaits the load and runs the action; whatever goes wrong ends in the service-unavailable dialog.
+/// Awaits the load and runs the action; a load that goes wrong ends in the service-unavailable dialog. What the action
+/// raises, such as a page that cannot be built, is no fault of the server's, and goes on to the caller as it is.
 template <class T>
 Task<> OrUnavailable(QString logPrefix, Task<T> load, Action action = {}) {
     try {
         co_await load;
-        if (action)
-            action();
     } catch (const std::exception& error) {
         Log::Error(logPrefix + MessageOf(error));
         if (auto* hub = SceneHub::Current())
             hub->UnavailableServer();
+        co_return;
     }
+    if (action)
+        action();
 }
 
 int MajorOf(const QString& version) {
