@@ -84,26 +84,36 @@ TEST_F(SceneLoadTest, SchedulerKeepsToItsClockAndSkipsObjectsThatAreGone) {
 }
 
 TEST_F(SceneLoadTest, AStartWhoseSceneCannotBeBuiltSaysSoAndKeepsItsStandIn) {
-    QTemporaryDir folder;
-    const auto write = [&](const QString& name, const QByteArray& text) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        return QUrl::fromLocalFile(file.fileName());
-    };
-    Scenes start(stage, {{"StandIn", write("StandIn.qml", "import QtQuick\nItem {}\n")},
-                         {"Broken", write("Broken.qml", "import QtQuick\nItem { width: }\n")}});
-    QString failure;
-    start.LoadBehind("StandIn", "Broken", [&](const QString& why) { failure = why; });
+    // One that cannot be read, and one that is read but fails while it is built: a required field left unwired.
+    const QByteArray brokenScenes[] = {"import QtQuick\nItem { width: }\n",
+                                       "import QtQuick\nItem {\n component Page: Item { required property Item field }"
+                                       "\n Page {}\n}\n"};
+    for (const QByteArray& broken : brokenScenes) {
+        QTemporaryDir folder;
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            return QUrl::fromLocalFile(file.fileName());
+        };
+        Scenes start(stage, {{"StandIn", write("StandIn.qml", "import QtQuick\nItem {}\n")},
+                             {"Broken", write("Broken.qml", broken)}});
+        QString failure;
+        start.LoadBehind("StandIn", "Broken", [&](const QString& why) {
+            failure = why;
+            // What the start does next sees the stand-in still up.
+            EXPECT_EQ(start.ActiveName(), "StandIn");
+        });
 
-    // The scene is readied on the QML loader's thread, whose word comes as an event.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        Step();
-        return !failure.isEmpty();
-    }));
-    EXPECT_THAT(failure.toStdString(), testing::HasSubstr("Broken.qml"));
-    EXPECT_EQ(start.ActiveName(), "StandIn");
-    EXPECT_TRUE(start.Root());
+        // The scene is readied on the QML loader's thread, whose word comes as an event.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            Step();
+            return !failure.isEmpty();
+        }));
+        EXPECT_THAT(failure.toStdString(), testing::HasSubstr("Broken.qml"));
+        EXPECT_EQ(start.ActiveName(), "StandIn");
+        EXPECT_TRUE(start.Root());
+    }
 }
 
 } // namespace

@@ -72,11 +72,17 @@ void Scenes::LoadBehind(const QString& standIn, const QString& name, std::functi
     LoadNow(standIn);
     const Entry& entry = EntryOf(name);
     _readying = std::make_unique<QQmlComponent>(&_stage.Engine(), entry.source, QQmlComponent::Asynchronous);
-    // Its errors are raised by the load itself, and reach the caller, since nothing else would end the stand-in.
-    const auto loadOnceReady = [this, standIn, entry, failed = std::move(failed)] {
+    // Its errors are raised by the load itself, and reach the caller, since nothing else would end the stand-in. One
+    // raised while the scene is built comes after the stand-in was put away, so the stand-in comes back first.
+    const auto putBackAndFail = [this, standIn, failed = std::move(failed)](const QString& why) {
+        if (_activeName != standIn)
+            LoadNow(standIn);
+        failed(why);
+    };
+    const auto loadOnceReady = [this, standIn, entry, putBackAndFail] {
         if (!_readying->isLoading() && !_pendingName && _activeName == standIn) {
             _pendingName = entry.name;
-            _readyingFailed = failed;
+            _readyingFailed = putBackAndFail;
         }
     };
     QObject::connect(_readying.get(), &QQmlComponent::statusChanged, loadOnceReady);
