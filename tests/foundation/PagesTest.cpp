@@ -63,7 +63,7 @@ TEST_F(PagesTest, APageWhoseBuildFailedIsBuiltAtTheNextReach) {
     QQuickItem layer;
     QQuickItem* const layerRef = &layer;
     PageSlot slot;
-    slot.Assign(&source, &layerRef);
+    slot.Assign(&source, &layerRef, "mended");
     EXPECT_THROW(slot.Get(), Error);
 
     source.setData("import Tessaron.Platform\nBehaviour {}", QUrl("qrc:/Mended.qml"));

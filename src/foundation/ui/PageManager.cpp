@@ -73,8 +73,9 @@ void PageManager::SwitchOff() {
     mAnimator->SetActive(false);
 }
 
-void PageSlot::Assign(QObject* pageOrTemplate, QQuickItem* const* layer) {
+void PageSlot::Assign(QObject* pageOrTemplate, QQuickItem* const* layer, const char* name) {
     _layer = layer;
+    _name = name;
     _template = qobject_cast<QQmlComponent*>(pageOrTemplate);
     _page = qobject_cast<Component*>(pageOrTemplate);
     _built = _page || !_template;
@@ -88,16 +89,35 @@ QObject* PageSlot::Source() const {
     return _template;
 }
 
-Component* PageSlot::Get() const {
+Component* PageSlot::Get(const QMetaObject& type) const {
     // Built once: a page that is gone with its scene is not made again. A build that failed is tried at the next
     // reach, and one under way is not started again by a reach from within it.
     if (!std::exchange(_built, true)) {
         try {
             _page = Instantiate<Component>(_template, *_layer);
+        } catch (const Error& error) {
+            _built = false;
+            throw Error(QString("Cannot build the page %1: %2").arg(_name, error.Message()));
         } catch (...) {
             _built = false;
             throw;
         }
     }
-    return _page;
+    return Checked(_page, type);
+}
+
+Component* PageSlot::IfBuilt(const QMetaObject& type) const {
+    return Checked(_page, type);
+}
+
+void PageSlot::BuildAhead() const {
+    if (!std::exchange(_builtAhead, true))
+        Unobserved::Catch([this] { Get(); });
+}
+
+Component* PageSlot::Checked(Component* page, const QMetaObject& type) const {
+    if (!page || type.cast(page))
+        return page;
+    // Used as the class it is not, it would read and write the wrong fields.
+    throw Error(QString("The page %1 is a %2, not a %3").arg(_name, ClassNameOf(*page), type.className()));
 }

@@ -57,25 +57,34 @@ private:
 class PageSlot {
 public:
     /// Takes a page, or a template of one, whose copy goes into the item that `layer` points to once it is built.
-    void Assign(QObject* pageOrTemplate, QQuickItem* const* layer);
+    /// `name` is the hub's name for the page, which its errors give.
+    void Assign(QObject* pageOrTemplate, QQuickItem* const* layer, const char* name);
     /// What was assigned, for QML.
     QObject* Source() const;
 
-    /// Builds the page if it has not been.
-    Component* Get() const;
+    /// Builds the page if it has not been. A build that fails, or makes no `type`, raises an error that names the
+    /// page, and is tried again at the next reach.
+    Component* Get(const QMetaObject& type = Component::staticMetaObject) const;
     /// Null while the page has not been built.
-    Component* IfBuilt() const { return _page; }
+    Component* IfBuilt(const QMetaObject& type = Component::staticMetaObject) const;
     /// Built and showing; asking does not build the page.
     bool IsShowing() const { return _page && _page->IsShowing(); }
+    /// Builds the page before it is needed, as the first frames' spare time allows. Only the first call builds: a
+    /// failure is reported once and left to the page's next reach, not tried again at every frame.
+    void BuildAhead() const;
 
-    PageManager* operator->() const { return qobject_cast<PageManager*>(Get()); }
-    operator PageManager*() const { return qobject_cast<PageManager*>(Get()); }
+    PageManager* operator->() const { return static_cast<PageManager*>(Get(PageManager::staticMetaObject)); }
+    operator PageManager*() const { return static_cast<PageManager*>(Get(PageManager::staticMetaObject)); }
 
 private:
+    Component* Checked(Component* page, const QMetaObject& type) const;
+
     mutable QPointer<Component> _page;
     QPointer<QQmlComponent> _template;
     QQuickItem* const* _layer = nullptr;
+    const char* _name = "";
     mutable bool _built = false;
+    mutable bool _builtAhead = false;
 };
 
 /// A hub's reference to a page of a higher layer. The hub itself sees only the page base; code that includes the
@@ -84,20 +93,20 @@ template <class Page>
 struct PageRef {
     PageSlot base;
 
-    Page* get() const { return Cast(base.Get()); }
+    Page* get() const { return static_cast<Page*>(base.Get(TypeOfPage())); }
     /// Null while the page has not been built; asking does not build it.
-    Page* IfBuilt() const { return Cast(base.IfBuilt()); }
+    Page* IfBuilt() const { return static_cast<Page*>(base.IfBuilt(TypeOfPage())); }
     Page* operator->() const { return get(); }
     /// What the page's own `IsShowing` says, whatever its base. A page not built yet has never shown, and is not built
     /// to say so.
     bool IsShowing() const { return base.IsShowing(); }
 
 private:
-    static Page* Cast(Component* page) {
+    static const QMetaObject& TypeOfPage() {
         // Else IsShowing would quietly say no for good.
         static_assert(!std::is_same_v<decltype(&Page::IsShowing), bool (Component::*)() const>,
                       "A page says when it shows");
-        return static_cast<Page*>(page);
+        return Page::staticMetaObject;
     }
 };
 
@@ -108,6 +117,6 @@ private:
         return member.base.Source();                                                                                   \
     }                                                                                                                  \
     void property##Assign(QObject* page) {                                                                             \
-        member.base.Assign(page, &pageLayer);                                                                          \
+        member.base.Assign(page, &pageLayer, #property);                                                               \
     }                                                                                                                  \
     PageRef<Type> member;

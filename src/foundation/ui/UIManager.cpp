@@ -37,7 +37,7 @@ void UIManager::Update() {
 void UIManager::BuildAhead() {
     if (!_menuCameIn || _buildAhead.empty())
         return;
-    _buildAhead.back()->Get();
+    _buildAhead.back()->BuildAhead();
     _buildAhead.pop_back();
 }
 

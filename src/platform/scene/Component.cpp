@@ -103,6 +103,12 @@ void Component::FollowVisibility() {
 }
 
 QQuickItem* InstantiateItem(QQmlComponent* source, QQuickItem* parent) {
+    const auto refuse = [source] {
+        throw Error("Cannot build " + source->url().fileName() + ": " + source->errorString());
+    };
+    // A template keeps the errors of a copy that failed, and Qt would only warn that it is not ready.
+    if (source->isError())
+        refuse();
     QQmlContext* context = source->creationContext() ? source->creationContext() : source->engine()->rootContext();
     std::unique_ptr<QObject> copy(source->beginCreate(context));
     auto* item = qobject_cast<QQuickItem*>(copy.get());
@@ -111,7 +117,7 @@ QQuickItem* InstantiateItem(QQmlComponent* source, QQuickItem* parent) {
     if (copy)
         source->completeCreate();
     if (!item || source->isError())
-        throw Error("Cannot build " + source->url().fileName() + ": " + source->errorString());
+        refuse();
 
     copy.release()->setParent(parent);
     Component::Awaken();

@@ -47,8 +47,8 @@ void TutorialUIManager::OnCreated() {
 void TutorialUIManager::Update() {
     // The game screen, with the board, takes longer to build than an opening may: it is built in a frame after the
     // splash has been drawn, so that the first frame builds only what it shows.
-    if (_splashShown && !HudPage.IfBuilt())
-        HudPage.get();
+    if (_splashShown)
+        HudPage.base.BuildAhead();
     _splashShown = SplashPage->IsShowing();
 }
 
