@@ -7,6 +7,7 @@
 #include "foundation/text/TextOf.h"
 #include "server/ServerUtilities.h"
 #include "server/config/ConfigManager.h"
+#include "server/legacy/FetchedRun.h"
 #include "server/legacy/ReplyTo.h"
 #include "server/socket/ServerComunnicator.h"
 #include "tutorial/TutorialManager.h"
@@ -121,8 +122,8 @@ void TutorialManager::CheckPlayerAgain() {
 }
 
 void TutorialManager::OnPlayersReply(const Json& reply) {
-    const Json players = reply["players"].Unwrapped();
-    if (reply.Has("errorCode") || players.Size() < 2) {
+    const Json players = Server::FetchedRun(reply).value_or(Json())["players"].Unwrapped();
+    if (players.Size() < 2) {
         CheckPlayerAgain();
         return;
     }

@@ -104,6 +104,8 @@ protected:
     void SetUp() override {
         seed = GetParam();
         random.seed(static_cast<std::mt19937_64::result_type>(seed));
+        // A game server keeps to one shape of a fetched board; the seed picks which, as the dev server's own does.
+        server.Backstage().SetBoardShape(seed % 2 == 0 ? DevServer::BoardShape::Envelope : DevServer::BoardShape::Run);
         wire.chance = [this](const Wire::Request& request) { return Fault(request); };
         wirePeer = platform.webSockets.peer;
         platform.webSockets.peer = [this](const std::shared_ptr<FakeLine>& line) { OnLine(line); };

@@ -219,6 +219,24 @@ TEST_F(MatchJourney, AWordIsPraisedUnlessItWasHintedAndTheResultPageListsThemAll
     EXPECT_THAT(Player::SeenTexts(Hub().HistoryPopUp.base), testing::IsSupersetOf(ServerMatch().words));
 }
 
+TEST_F(MatchJourney, AServerThatSendsTheBoardInTheEnvelopeIsMatchedAndItsWordsListed) {
+    Backstage().SetBoardShape(DevServer::BoardShape::Envelope);
+    LaunchToMenu();
+    wire.Times(2, "/fetch_board").Reply(200, R"({"errorCode": 104, "message": "", "count": 0, "results": null})");
+    ScriptedPlayer rival = StartMatchAs(Side::Blue);
+    EXPECT_EQ(wire.Count("/fetch_board"), 3);
+    rival.PlayWeakWord();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+
+    rival.Say(MessageType::FastExit);
+    AwaitResult();
+    Player::Tap(Result().mHistroyBtn);
+    Advance(1);
+    ASSERT_THAT(ServerMatch().words, SizeIs(2));
+    EXPECT_THAT(Player::SeenTexts(Hub().HistoryPopUp.base), testing::IsSupersetOf(ServerMatch().words));
+}
+
 TEST_F(MatchJourney, PowerUpsWorkAndCostWhatTheServerCharges) {
     LaunchWithShield();
     const int coins = Me().coins;

@@ -1,8 +1,10 @@
 #include "devserver/stage/Stage.h"
+#include "server/legacy/FetchedRun.h"
 #include "server/legacy/ServerManager.h"
 #include "server/socket/ServerComunnicator.h"
 #include "support/game/ServerTest.h"
 
+using Tessaron::Server::FetchedRun;
 using Tessaron::Server::ReplyCallback;
 using Tessaron::Server::ServerManager;
 using Tessaron::Server::Socket::ServerComunnicator;
@@ -85,6 +87,29 @@ TEST_F(LegacyCommands, AGameStartsWithAnExpiredTokenAndAnswersOnItsSocket) {
     EXPECT_TRUE(Ask(&ServerManager::CommandPauseGame, QString::number(gameId)).Has("errorCode"));
     EXPECT_TRUE(Ask(&ServerManager::CommandUnPauseGame, QString::number(gameId)).Has("errorCode"));
     EXPECT_TRUE(Ask(&ServerManager::CommandTimeOut, gameId).IsObject());
+}
+
+TEST(FetchedBoard, IsReadInEitherShapeAndNothingElseCountsAsARun) {
+    const QString run = R"({"id":7,"players":[{"userId":1},{"userId":2}]})";
+    // The reply, and the run in it; none for no run.
+    const std::pair<QString, QString> cases[] = {
+        {run, run},
+        {R"({"errorCode":0,"message":"OK","results":%1})", run},
+        {R"({"errorCode":"0","results":%1})", run},
+        {R"({"errorCode":0,"results":"{\"id\":7}"})", R"({"id":7})"},
+        {R"({"errorCode":104,"message":"wait","results":%1})", ""},
+        {R"({"errorCode":"104"})", ""},
+        {R"({"errorCode":"none","results":%1})", ""},
+        {R"({"errorCode":0,"results":null})", ""},
+        {R"({"errorCode":0,"message":"OK"})", ""},
+        {R"({"errorCode":0,"count":1,"results":[%1]})", ""},
+        {R"({"errorCode":0,"results":"not a run"})", ""},
+        {"null", ""},
+    };
+    for (const auto& [reply, expected] : cases) {
+        const std::optional<Json> read = FetchedRun(Json::Parse(QString(reply).replace("%1", run)));
+        EXPECT_EQ(read, expected.isEmpty() ? std::nullopt : std::optional(Json::Parse(expected))) << reply;
+    }
 }
 
 } // namespace

@@ -218,6 +218,18 @@ TEST_F(FriendsTest, TheHostAsksForTheBoardAgainUntilItNamesTheKey) {
     EXPECT_EQ(ServerMatch().moveIndex, 1);
 }
 
+TEST_F(FriendsTest, TheHostLearnsTheKeyFromABoardInTheEnvelope) {
+    Backstage().SetBoardShape(DevServer::BoardShape::Envelope);
+    auto guest = Befriend();
+    Invite();
+    Advance(1);
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
 TEST_F(FriendsTest, AnAcceptedInvitationPlaysOnABoardThatNamesOnlyItsPlayers) {
     auto host = Befriend();
     wire.Always("/fetch_board").Edit(KeepOnlyPlayerIds);

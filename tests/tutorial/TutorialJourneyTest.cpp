@@ -37,6 +37,12 @@ TEST_F(TutorialJourney, ALostServerGameIsPlayedAgainWithoutItsIntro) {
     EXPECT_EQ(Step(), Steps::step04);
 }
 
+TEST_F(TutorialJourney, TheServerGameStartsOnABoardInTheEnvelope) {
+    Backstage().SetBoardShape(DevServer::BoardShape::Envelope);
+    PlayToFirstServerGame();
+    EXPECT_TRUE(AwaitServerTurn());
+}
+
 TEST_F(TutorialJourney, TheSecondLocalGameIsPlayedWhenTheSplashDoesNotSkipIt) {
     EnterAsNewPlayer();
     Guide().SplashPage->SetSkipStep2(false);

@@ -18,7 +18,7 @@
 #include "platform/core/Random.h"
 #include "server/config/ConfigManager.h"
 #include "server/config/SplashKeys.h"
-#include "server/legacy/DefaultKeys.h"
+#include "server/legacy/FetchedRun.h"
 #include "server/legacy/ServerManager.h"
 
 namespace Tessaron::UI {
@@ -155,13 +155,14 @@ Task<> MatchMakingPopUp::CheckPlayerAgain() {
 void MatchMakingPopUp::OnBoardFetched(const Json& reply) {
     if (!IsSearchCurrent())
         return;
-    const auto run = FromJson<GameCore::GameRunDto>(reply);
-    if (reply.Has(Server::DefaultKeys::errorCode) || run.players.size() < 2) {
+    const std::optional<Json> board = Server::FetchedRun(reply);
+    const auto run = board ? FromJson<GameCore::GameRunDto>(*board) : GameCore::GameRunDto();
+    if (run.players.size() < 2) {
         _search.Run(CheckPlayerAgain());
         return;
     }
 
-    GameManager::Instance()->SetGameDto(reply);
+    GameManager::Instance()->SetGameDto(*board);
     Tweener.Kill();
     Tweener = Animate::Fill(timerImg, 0, waitTime).SetEase(Ease::Linear);
     const bool listedFirst = run.players[0].userId == ProfileService::Instance()->UserId();

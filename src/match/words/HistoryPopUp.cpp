@@ -7,6 +7,7 @@
 #include "foundation/ui/UIManager.h"
 #include "match/records/StartGameKeys.h"
 #include "platform/core/Checked.h"
+#include "server/legacy/FetchedRun.h"
 #include "server/legacy/ServerManager.h"
 
 namespace Tessaron::UI {
@@ -68,8 +69,8 @@ void HistoryPopUp::GetGameData(int gameId) {
 void HistoryPopUp::SetHistory(const Json& reply) {
     UIManager::Instance()->mLoadingPopUp->Hide();
     try {
-        if (reply.Has(Keys::history))
-            AddRows(reply[Keys::history].Items(), reply[Keys::players].Items());
+        if (const Json run = Server::FetchedRun(reply).value_or(Json()); run.Has(Keys::history))
+            AddRows(run[Keys::history].Items(), run[Keys::players].Items());
     } catch (const Error& error) {
         Log::Warning("The word history cannot be read: {Error}", error);
     }

@@ -34,7 +34,7 @@ public:
     // Matches
 
     void CommandStartNewGame(int type, ReplyCallback callback = {});
-    /// The reply is the game run itself; one with an "errorCode" is no run. Game 0 is never asked for.
+    /// The reply holds the game run in either of two shapes: read it with `FetchedRun`. Game 0 is never asked for.
     void CommandFetchBoard(int gameId, bool includeHistory, ReplyCallback callback = {});
     void CommandTimeOut(int gameId, ReplyCallback callback = {});
     void CommandPauseGame(const QString& gameId, ReplyCallback callback = {});

@@ -14,6 +14,7 @@
 #include "platform/animation/Animate.h"
 #include "platform/core/Checked.h"
 #include "server/ServerUtilities.h"
+#include "server/legacy/FetchedRun.h"
 #include "server/legacy/ReplyTo.h"
 
 namespace Tessaron::UI {
@@ -41,10 +42,10 @@ void ShowEmbers(bool on) {
     ParticleManager::Instance()->RedMatchMakingEffect(on);
 }
 
-std::optional<GameCore::GameRunDto> RunOfTwoPlayersIn(const Json& reply) {
+std::optional<GameCore::GameRunDto> RunOfTwoPlayersIn(const Json& board) {
     try {
-        auto run = FromJson<GameCore::GameRunDto>(reply);
-        if (!reply.Has(Server::DefaultKeys::errorCode) && run.players.size() >= 2)
+        auto run = FromJson<GameCore::GameRunDto>(board);
+        if (run.players.size() >= 2)
             return run;
     } catch (const JsonError& error) {
         Log::Warning("The board could not be read: {Reason}", error);
@@ -137,12 +138,13 @@ Task<std::optional<GameCore::GameRunDto>> FriendlyMatchMakingPopUp::ReadBoard(in
         const auto reply = co_await Server::ReplyTo(&ServerManager::CommandFetchBoard, gameId, false);
         if (!reply)
             co_return std::nullopt;
-        auto run = RunOfTwoPlayersIn(*reply);
+        const std::optional<Json> board = Server::FetchedRun(*reply);
+        auto run = board ? RunOfTwoPlayersIn(*board) : std::nullopt;
         if (!run)
             break;
         // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
         if (const GameCore::GameRunDto& held = GameManager::Instance()->CurrentGameRunDto; held.id == gameId)
-            run = held.UpdatedBy(*reply);
+            run = held.UpdatedBy(*board);
         if (!run->encryption_key.isEmpty())
             co_return run;
         // The host learns the key from the board alone, and a board need not name it every time.

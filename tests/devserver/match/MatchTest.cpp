@@ -187,6 +187,23 @@ TEST_F(PlayTest, AFetchedBoardAndALaterRunNeedNotRepeatTheKey) {
     EXPECT_EQ(keyed.size(), 2U);
 }
 
+TEST_F(PlayTest, AFetchedBoardComesInTheShapeThatTheSeedPicksOrTheTestSets) {
+    Json run = StartGame(ava).at("results");
+    EXPECT_FALSE(FetchBoard(ava, run["id"]).contains("errorCode"));
+
+    options.seed = 2;
+    Restart();
+    run = StartGame(ava).at("results");
+    const Json board = FetchBoard(ava, run["id"], true);
+    EXPECT_EQ(board.at("errorCode"), 0);
+    EXPECT_EQ(board.at("results").at("players").at(0).at("userId"), ava);
+    EXPECT_TRUE(board.at("results").contains("history"));
+    EXPECT_EQ(FetchBoard(ben, run["id"])["errorCode"], 103);
+
+    Backstage().SetBoardShape(BoardShape::Run);
+    EXPECT_EQ(FetchBoard(ava, run["id"]).at("players").at(0).at("userId"), ava);
+}
+
 TEST_F(PlayTest, EnergyIsNeededAndComesBackWhenTheRivalNeverGetsReady) {
     Account& player = server->Player(ava);
     player.energy.value = 0;

@@ -16,7 +16,8 @@ bool IsSearching(const Run& run) {
 } // namespace
 
 Matches::Matches(World& world)
-    : _world(world), _channel(world, std::bind_front(&Matches::Find, this)), _shapes(world.options.seed) {}
+    : boardShape(world.options.seed % 2 == 0 ? BoardShape::Envelope : BoardShape::Run), _world(world),
+      _channel(world, std::bind_front(&Matches::Find, this)), _shapes(world.options.seed) {}
 
 Match* Matches::Queue(Account& player) {
     AbandonRunning(player.id);

@@ -3,6 +3,7 @@
 #include "devserver/core/Replies.h"
 #include "devserver/core/Topic.h"
 #include "devserver/match/Archive.h"
+#include "devserver/match/BoardShape.h"
 #include "devserver/match/run/PracticeOpponent.h"
 #include "devserver/match/socket/Channel.h"
 
@@ -22,6 +23,8 @@ public:
 
     /// Overrides how the practice opponent plays, from its next word on.
     std::optional<Skill> opponentSkill;
+    /// How every fetched board answers; the seed picks it, so that clients meet both.
+    BoardShape boardShape;
     /// Called after a match with a winner has been booked.
     std::vector<std::function<void(const Match&)>> resultListeners;
 
@@ -76,6 +79,7 @@ private:
     Match* OwnMatch(const Call& call);
     /// Now and then only what a fetched board must name, as a real server may send it.
     Json Board(Json run, bool withHistory);
+    Response BoardReply(const Json& run, bool withHistory);
     Response StartGame(const Call& call);
     Response FetchBoard(const Call& call);
     Response ReportTimeOut(const Call& call);

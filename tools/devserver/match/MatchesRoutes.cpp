@@ -61,14 +61,19 @@ Json Matches::Board(Json run, bool withHistory) {
     return board;
 }
 
+Response Matches::BoardReply(const Json& run, bool withHistory) {
+    const Json board = Board(run, withHistory);
+    return boardShape == BoardShape::Envelope ? Envelope(board) : JsonReply(board);
+}
+
 Response Matches::FetchBoard(const Call& call) {
     const bool withHistory = FlagText(call, "includeHistory");
     if (const Match* match = OwnMatch(call))
-        return JsonReply(Board(RunJson(*match, _world, withHistory), withHistory));
+        return BoardReply(RunJson(*match, _world, withHistory), withHistory);
     const PlayedMatch* played = _archive.Find(call.PathInt());
     if (!played || !played->Involves(call.Player().id))
         return Reply(ErrorCode::NotApplicable);
-    return JsonReply(Board(Parse(played->run.toUtf8()), withHistory));
+    return BoardReply(Parse(played->run.toUtf8()), withHistory);
 }
 
 Response Matches::ReportTimeOut(const Call& call) {

@@ -89,6 +89,10 @@ void Stage::SetOpponentSkill(Skill skill) {
     _topics.matches.opponentSkill = skill;
 }
 
+void Stage::SetBoardShape(BoardShape shape) {
+    _topics.matches.boardShape = shape;
+}
+
 ScriptedPlayer Stage::AddPlayer(const QString& name) {
     Account& account = _topics.world.AddAccount(name);
     account.uuid = "scripted-" + QString::number(account.id);

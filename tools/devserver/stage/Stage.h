@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/match/BoardShape.h"
 #include "devserver/match/Skill.h"
 #include "devserver/match/rules/Cells.h"
 #include "devserver/match/run/Run.h"
@@ -48,6 +49,8 @@ public:
 
     /// Holds for every match from the opponent's next word on, in the tutorial too.
     void SetOpponentSkill(Skill skill);
+    /// Holds for every board fetched from now on.
+    void SetBoardShape(BoardShape shape);
     /// A second human without a client. `Server::PlayerIds` lists it too.
     ScriptedPlayer AddPlayer(const QString& name = "حریف");
     /// The made-up players, who accept friend requests and invitations by themselves.
