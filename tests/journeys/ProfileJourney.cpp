@@ -1,3 +1,4 @@
+#include "foundation/text/StringHelper.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/card/awards/AwardItemController.h"
 #include "home/medals/AchievmentsProgressPopUp.h"
@@ -26,7 +27,7 @@ TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     EXPECT_FALSE(Player::CanSee(card.addFriendBtn) || Player::CanSee(card.removeFriendBtn));
 
     Player::Tap(card.honorsTab->btn);
-    EXPECT_TRUE(Player::Sees("5 / 3", card.honorsTab));
+    EXPECT_TRUE(Player::Sees(Helpers::StringHelper::FractionFormat(3, 5), card.honorsTab));
     Player::Tap(Player::Seen<HonorItemController>().front()->mBtn);
     EXPECT_DOUBLE_EQ(Hub().AchievmentsProgressPopUp->mSlider->FillAmount(), 0.6);
     Player::Tap(Hub().AchievmentsProgressPopUp->backBtn);
