@@ -15,7 +15,7 @@ using ProfileJourney = MatchGameTest;
 
 TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     SignIn();
-    Me().stats = {.wins = 3, .losses = 14};
+    Me().stats = {.wins = 3, .losses = 1400};
     Me().awards = {{"AWARD_LEAGUE_1", 2}, {"AWARD_LEAGUE_2", 1}};
     LaunchToMenu();
 
@@ -23,7 +23,7 @@ TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     Advance(1.5);
     const AchievementsPopUp& card = *AchievementsPopUp::Instance();
     EXPECT_TRUE(Player::Sees(Me().name, &card));
-    EXPECT_THAT(Player::SeenTexts(card.statisticsTab), testing::IsSupersetOf({"17", "3", "14", "-"}));
+    EXPECT_THAT(Player::SeenTexts(card.statisticsTab), testing::IsSupersetOf({"1,403", "3", "1,400", "-"}));
     EXPECT_FALSE(Player::CanSee(card.addFriendBtn) || Player::CanSee(card.removeFriendBtn));
 
     Player::Tap(card.honorsTab->btn);
