@@ -1,6 +1,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/loading/DataBaseManager.h"
 #include "foundation/loading/GameSceneManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/LoadingPopUp.h"
 #include "home/menu/SplashPage.h"
 #include "platform/scene/Scenes.h"
@@ -204,10 +205,10 @@ TEST_F(StartUp, ASlowLoadRotatesHintsAndHoldsTheBarBelowTheEnd) {
     EXPECT_GT(shown.size(), 1);
     for (const auto& hint : Tessaron::Server::ConfigManager::Instance()->SplashHints)
         EXPECT_TRUE(hint.type == 0 || !shown.contains(hint.text)) << hint.text;
-    EXPECT_EQ(splash->mNumberTxt->GetText(), "99%");
+    EXPECT_EQ(splash->mNumberTxt->GetText(), Helpers::StringHelper::PercentFormat(99));
 
     AwaitMenu();
-    EXPECT_EQ(splash->mNumberTxt->GetText(), "100%");
+    EXPECT_EQ(splash->mNumberTxt->GetText(), Helpers::StringHelper::PercentFormat(100));
 }
 
 TEST_F(StartUp, TheProgramShowsTheMainScenesFirstPictureWhileThatSceneIsReadied) {

@@ -5,6 +5,8 @@
 #include "platform/Localization.h"
 #include "support/platform/LoopTest.h"
 
+#include <QTextLayout>
+
 namespace {
 
 using TextTest = LoopTest;
@@ -39,6 +41,44 @@ TEST_F(TextTest, MoneyIsGroupedInThrees) {
         {"16500", "16,500"}, {"-1200", "-1,200"}, {"12.5", "12.5"}, {"", ""}, {"N/A", "N/A"}};
     for (const auto& [given, text] : texts)
         EXPECT_EQ(Helpers::StringHelper::MoneyFormat(given), text);
+}
+
+/// The characters of a text from the left as they are drawn, alone on a line or after a Persian word; marks that
+/// draw nothing are left out.
+QString Seen(const QString& text, bool afterPersian) {
+    const QString lead = afterPersian ? "مدال " : "";
+    QTextLayout layout(lead + text);
+    QTextOption option;
+    option.setTextDirection(afterPersian ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+
+    std::vector<std::pair<double, QChar>> drawn;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const auto runs = line.glyphRuns(static_cast<int>(lead.size() + index), 1);
+        if (text[index].category() != QChar::Other_Format && !runs.isEmpty())
+            drawn.emplace_back(runs.front().positions().front().x(), text[index]);
+    }
+    std::ranges::sort(drawn);
+    QString seen;
+    for (const auto& [left, letter] : drawn)
+        seen += letter;
+    return seen;
+}
+
+TEST_F(TextTest, SharesAndFractionsReadAlikeInEitherDirection) {
+    using namespace Helpers::StringHelper;
+    const std::pair<QString, QString> cases[] = {
+        {PercentFormat(0), "0%"},          {PercentFormat(75), "75%"},
+        {PercentFormat(100), "100%"},      {FractionFormat(3, 5), "3 / 5"},
+        {FractionFormat(0, 12), "0 / 12"}, {FractionFormat(1200, 5000), "1,200 / 5,000"},
+    };
+    for (const auto& [text, seen] : cases) {
+        EXPECT_EQ(Seen(text, false), seen);
+        EXPECT_EQ(Seen(text, true), seen);
+    }
 }
 
 TEST_F(TextTest, NameChecksKnowEveryScript) {

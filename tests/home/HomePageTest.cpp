@@ -1,6 +1,7 @@
 #include "home/tab/HomePage.h"
 
 #include "devserver/stage/Stage.h"
+#include "foundation/text/StringHelper.h"
 #include "match/matchmaking/MatchMakingPopUp.h"
 #include "support/game/GameTest.h"
 
@@ -37,9 +38,9 @@ TEST_F(HomePageTest, ShowsThePlayerAndTogglesTheExperience) {
     EXPECT_THAT(Player::SeenTexts(&Home()), testing::IsSupersetOf({"شهرزاد", "12,450", "150", "5"}));
     EXPECT_TRUE(Home().mAvatarImg->Sprite().contains("AVATAR_5"));
     Player::Tap(Home().mXpStepsBtn);
-    EXPECT_TRUE(Player::Sees("520/600"));
+    EXPECT_TRUE(Player::Sees(Helpers::StringHelper::FractionFormat(520, 600)));
     Player::Tap(Home().mXpStepsBtn);
-    EXPECT_FALSE(Player::Sees("520/600"));
+    EXPECT_FALSE(Player::Sees(Helpers::StringHelper::FractionFormat(520, 600)));
 }
 
 TEST_F(HomePageTest, TheRoadBarShowsTheNextPrizeAndPulsesWhenItIsReached) {

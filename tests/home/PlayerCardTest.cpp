@@ -1,10 +1,14 @@
 #include "accounts/profile/Profile.h"
 #include "devserver/stage/Stage.h"
+#include "foundation/text/StringHelper.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/medals/AchievmentsProgressPopUp.h"
 #include "home/medals/HonorsTab.h"
 #include "social/friends/FriendsService.h"
 #include "support/game/GameTest.h"
+
+using Helpers::StringHelper::FractionFormat;
+using Helpers::StringHelper::PercentFormat;
 
 namespace {
 
@@ -34,15 +38,15 @@ TEST_F(PlayerCardTest, SharesRoundHalvesToTheEvenNeighbour) {
     LaunchToMenu();
     const struct {
         int wins, losses;
-        QString won, lost;
+        int won, lost;
         double lostPart;
-    } cases[] = {{3, 1, "%75", "%25", 0.25}, {0, 0, "%0", "%0", 0}, {5, 3, "%62", "%38", 0.375}};
+    } cases[] = {{3, 1, 75, 25, 0.25}, {0, 0, 0, 0, 0}, {5, 3, 62, 38, 0.375}};
 
     for (const auto& each : cases) {
         Me().stats = {.wins = each.wins, .losses = each.losses};
         ShowMe(TabType::Stat);
-        EXPECT_EQ(Card().userInfo->winPercentTxt->GetText(), each.won);
-        EXPECT_EQ(Card().userInfo->losePercentTxt->GetText(), each.lost);
+        EXPECT_EQ(Card().userInfo->winPercentTxt->GetText(), PercentFormat(each.won));
+        EXPECT_EQ(Card().userInfo->losePercentTxt->GetText(), PercentFormat(each.lost));
         EXPECT_DOUBLE_EQ(Card().userInfo->winStatImg->FillAmount(), each.lostPart);
     }
 }
@@ -60,7 +64,7 @@ TEST_F(PlayerCardTest, OnlyTheOwnCardShowsProgressOrChangesTheProfile) {
     EXPECT_TRUE(WinMedals()[0]->icon->Sprite().endsWith("win-1-active.svg"));
     EXPECT_TRUE(WinMedals()[1]->icon->Sprite().endsWith("win-2-progress.svg"));
     EXPECT_TRUE(WinMedals()[2]->icon->Sprite().endsWith("win-3-locked.svg"));
-    EXPECT_EQ(WinMedals()[1]->valueTxt->GetText(), "50 / 27");
+    EXPECT_EQ(WinMedals()[1]->valueTxt->GetText(), FractionFormat(27, 50));
     EXPECT_DOUBLE_EQ(WinMedals()[1]->valueImg->FillAmount(), 0.54);
 
     ShowInhabitant();
@@ -133,7 +137,7 @@ TEST_F(PlayerCardTest, BrokenRepliesShowNothingOfThePlayerBefore) {
 
         ShowMe(TabType::Stat);
         EXPECT_TRUE(Player::SeesKey("MESSAGE_CARD_NOTHING"));
-        EXPECT_EQ(Card().userInfo->winPercentTxt->GetText(), "%0");
+        EXPECT_EQ(Card().userInfo->winPercentTxt->GetText(), PercentFormat(0));
 
         Player::Tap(Card().honorsTab->btn);
         Player::Tap(WinMedals()[0]->mBtn);

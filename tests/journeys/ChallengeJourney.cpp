@@ -1,11 +1,13 @@
 #include "accounts/profile/ProfileService.h"
 #include "challenges/popups/ChallengeGiveUpPopup.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/tab/HomePage.h"
 #include "support/game/ChallengeGameTest.h"
 
 using namespace Player;
+using Helpers::StringHelper::FractionFormat;
 using Tessaron::Service::Profile::ProfileService;
 using Tessaron::UI::HomePage;
 
@@ -69,7 +71,7 @@ TEST_F(ChallengeJourney, SubscribeFailReviveFinishAndClaim) {
     const QString before = TimeLeft();
     EXPECT_FALSE(before.isEmpty());
     Book(true);
-    EXPECT_EQ(Counter(), "1/2");
+    EXPECT_EQ(Counter(), FractionFormat(1, 2));
 
     StartMatch();
     GiveUpMatch();
@@ -84,7 +86,7 @@ TEST_F(ChallengeJourney, SubscribeFailReviveFinishAndClaim) {
     EXPECT_EQ(ProfileService::Instance()->GetCoins(), coins - 50);
     WinMatch();
     LeaveResult();
-    AwaitThat("the second stage", [] { return Counter() == "0/2"; });
+    AwaitThat("the second stage", [] { return Counter() == FractionFormat(0, 2); });
     EXPECT_NE(TimeLeft(), before) << "the countdown runs on through the matches";
 
     Book(true);

@@ -51,6 +51,9 @@ TEST_F(CosmeticsJourney, CoinsBuyAnEmojiForTheDeck) {
 }
 
 TEST_F(CosmeticsJourney, AnItemWithTwoPricesIsOfferedAtTheOneThatIsCharged) {
+    // The cells group their prices as the confirmation does.
+    EXPECT_EQ(Cell("AVATAR_21").moneyPanel->text->GetText(), "25,000 " + Localize("TITLE_UI_TOMAN"));
+    EXPECT_EQ(Cell("AVATAR_22").coinPanel->text->GetText(), "1,000");
     Player::Tap(Cell("AVATAR_21").coinPanel->btn);
     EXPECT_EQ(Confirmation().mPriceTxt->GetText(), "800");
     EXPECT_EQ(Confirmation().mPriceTxt->Color(), Hub().UiSetting->mRedColor);

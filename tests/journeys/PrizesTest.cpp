@@ -1,3 +1,4 @@
+#include "foundation/text/Localize.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/tab/HomePage.h"
 #include "shop/rewards/LevelUpPopUp.h"
@@ -57,7 +58,9 @@ TEST_F(PrizesJourney, AHandLeadsToTheRoadWhereCoinsAndAnAvatarAreClaimed) {
     Advance(1.2);
 
     Player::Tap(ClaimButton(5));
-    Advance(2);
+    Advance(1);
+    EXPECT_TRUE(Player::Sees(Localize("MESSAGE_SHOP_COINS_RECEIVED", {{"Coins", "150"}}), Hub().GameMessagePopUp));
+    Advance(1);
     EXPECT_EQ(Me().coins, 1150);
     EXPECT_FALSE(ClaimButton(5)->Interactable());
     EXPECT_EQ(platform.audio.TimesHeard("CollectCoins"), 1);

@@ -1,3 +1,4 @@
+#include "foundation/text/StringHelper.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/card/awards/AwardItemController.h"
 #include "home/medals/AchievmentsProgressPopUp.h"
@@ -14,7 +15,7 @@ using ProfileJourney = MatchGameTest;
 
 TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     SignIn();
-    Me().stats = {.wins = 3, .losses = 14};
+    Me().stats = {.wins = 3, .losses = 1400};
     Me().awards = {{"AWARD_LEAGUE_1", 2}, {"AWARD_LEAGUE_2", 1}};
     LaunchToMenu();
 
@@ -22,11 +23,11 @@ TEST_F(ProfileJourney, TheCardShowsStatisticsMedalsAndAwards) {
     Advance(1.5);
     const AchievementsPopUp& card = *AchievementsPopUp::Instance();
     EXPECT_TRUE(Player::Sees(Me().name, &card));
-    EXPECT_THAT(Player::SeenTexts(card.statisticsTab), testing::IsSupersetOf({"17", "3", "14", "-"}));
+    EXPECT_THAT(Player::SeenTexts(card.statisticsTab), testing::IsSupersetOf({"1,403", "3", "1,400", "-"}));
     EXPECT_FALSE(Player::CanSee(card.addFriendBtn) || Player::CanSee(card.removeFriendBtn));
 
     Player::Tap(card.honorsTab->btn);
-    EXPECT_TRUE(Player::Sees("5 / 3", card.honorsTab));
+    EXPECT_TRUE(Player::Sees(Helpers::StringHelper::FractionFormat(3, 5), card.honorsTab));
     Player::Tap(Player::Seen<HonorItemController>().front()->mBtn);
     EXPECT_DOUBLE_EQ(Hub().AchievmentsProgressPopUp->mSlider->FillAmount(), 0.6);
     Player::Tap(Hub().AchievmentsProgressPopUp->backBtn);

@@ -4,11 +4,13 @@
 #include "screens/LongData.h"
 #include "shop/rewards/LevelUpPopUp.h"
 #include "social/friends/FriendsService.h"
+#include "social/road/LeagueItemControllers.h"
 #include "social/road/LeaguePage.h"
 #include "support/game/GameTest.h"
 
 using DevServer::EventType;
 using Tessaron::UI::HomePage;
+using Tessaron::UI::LeagueItemController;
 
 class HomeScreens : public LongData::Tour<GameTest> {};
 
@@ -39,6 +41,15 @@ TEST_F(HomeScreens, SeasonedPlayerAndTrophyRoad) {
     Hub().LeaguePage->mScroller->SetVerticalNormalizedPosition(1);
     Step();
     Picture("road-end");
+
+    Hub().LeaguePage->mScroller->SetVerticalNormalizedPosition(0);
+    Step();
+    const auto rows = Player::Seen<LeagueItemController>();
+    const auto claimable = std::ranges::find_if(rows, [](auto* row) { return Player::CanTap(row->mClaimBtn); });
+    ASSERT_NE(claimable, rows.end());
+    Player::Tap((*claimable)->mClaimBtn);
+    Advance(1);
+    Picture("road-coins-claimed");
 }
 
 TEST_F(HomeScreens, EmptyRoad) {

@@ -53,4 +53,10 @@ TEST_F(ShopScreens, Gifts) {
     Player::TapText("40");
     Advance(3);
     Picture("gifts-taken");
+
+    Player::Tap(Hub().FreeCoinPopUp->mFreeCoin->btn);
+    platform.ads.Finish();
+    platform.ads.OnRewardedClosed.Raise(settings.ads.placementId, true);
+    Advance(1);
+    Picture("gifts-video-watched");
 }

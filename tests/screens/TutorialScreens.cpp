@@ -48,10 +48,20 @@ TEST_F(TutorialScreens, TheProgressAndTheServerGames) {
     PlayForcedWord();
     std::vector<int> owned(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
     bool goldenSeen = false;
+    bool toldOverGolden = false;
     while (!Tutorial().endGame) {
         for (const int cell : DevServer::Stage::TutorialWord(0, owned))
             TapCell(cell);
-        SendAndAwaitVerdict();
+        if (goldenSeen && !toldOverGolden) {
+            toldOverGolden = true;
+            Player::Tap(Guide().HudPage->answerClass->mSendBtn);
+            AwaitThat("the verdict", [] { return Player::CanSee(Guide().GameMessagePopUp->mMessageTxt); });
+            Advance(1);
+            Picture("tutorial-golden-cells-told");
+            Advance(2.5);
+        } else {
+            SendAndAwaitVerdict();
+        }
         owned.assign(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
         if (!goldenSeen && !Tutorial().endGame && Guide().HudPage->goldenTilePopUp->ActiveSelf()) {
             goldenSeen = true;

@@ -1,6 +1,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/loading/DataBaseManager.h"
 #include "foundation/loading/LoadingSteps.h"
+#include "foundation/text/StringHelper.h"
 #include "server/config/ConfigManager.h"
 #include "server/config/DataProviderService.h"
 #include "server/config/GameConfigs.h"
@@ -165,14 +166,12 @@ TEST_F(Configuration, TutorialBoardsThatCannotBeReadFailTheirLoad) {
 TEST_F(Configuration, ALevelEndsOnItsThreshold) {
     server.SetConfiguration(Codes::PROPERTY_XP_LEVELS, "100,300,600");
     Reload();
-    for (const auto& [xp, level, slider, step] : {std::tuple{0, 1, 0.f, "0/100"},
-                                                  {100, 1, 1.f, "100/100"},
-                                                  {200, 2, 0.5f, "200/300"},
-                                                  {750, 4, 1.5f, "750/600"}}) {
+    for (const auto& [xp, level, slider, whole] :
+         {std::tuple{0, 1, 0.f, 100}, {100, 1, 1.f, 100}, {200, 2, 0.5f, 300}, {750, 4, 1.5f, 600}}) {
         ProfileService::Instance()->CurrentUserData->xp = xp;
         EXPECT_EQ(ProfileService::Instance()->GetUserLevel(), level);
         EXPECT_EQ(Facade().GetXpSlider(), slider);
-        EXPECT_EQ(Facade().XpStep(), step);
+        EXPECT_EQ(Facade().XpStep(), Helpers::StringHelper::FractionFormat(xp, whole));
     }
 }
 

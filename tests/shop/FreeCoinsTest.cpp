@@ -1,3 +1,4 @@
+#include "foundation/text/Localize.h"
 #include "home/tab/HomePage.h"
 #include "shop/rewards/DailyRewardPopUp.h"
 #include "shop/rewards/FreeCoinPopUp.h"
@@ -45,6 +46,7 @@ TEST_F(FreeCoins, OnlyAVideoWatchedToItsEndPaysAndThenOnceInThreeHours) {
     Advance(0.9);
     EXPECT_EQ(wire.Count("/coin/video"), 1);
     EXPECT_EQ(Balance(), 25);
+    EXPECT_TRUE(Sees(Localize("MESSAGE_SHOP_COINS_RECEIVED", {{"Coins", "25"}}), Hub().GameMessagePopUp));
     for (const char* event : {"No_Ad_Loaded", "AD_Not_Completely_Watched", "AD_Unavailable", "AD_Free_Coin"})
         EXPECT_EQ(Reported(event), 1) << event;
 

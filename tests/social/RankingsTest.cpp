@@ -85,7 +85,7 @@ TEST_F(RankingsTest, EachBoardShowsItsTopAndThePlayersSurroundings) {
         LeaderboardBoard* board;
         QString route, tab, myScore, firstPrize, icon;
     };
-    const Case cases[] = {{Page().mSeason, "season", "Weekly", "31", "2000", "cup"},
+    const Case cases[] = {{Page().mSeason, "season", "Weekly", "31", "2,000", "cup"},
                           {Page().mTotal, "total", "All_Time", "412", "", "cup"},
                           {Page().mXp, "xp", "Xp", "153", "", "xp"}};
     for (const Case& each : cases) {
@@ -186,7 +186,7 @@ TEST_F(RankingsTest, RowsAndRepliesThatLackEntriesShowWhatThereIs) {
     LaunchToMenu();
     ReplyOnce("/ranking/season/", R"([{"display_name": "Ana", "rank": 9}, null, 7, {"id": 1001, "cups": 5}])");
     OpenRankings();
-    EXPECT_EQ(Lines(), (QStringList{"1|Ana||2000", "4||5|500"}));
+    EXPECT_EQ(Lines(), (QStringList{"1|Ana||2,000", "4||5|500"}));
     EXPECT_EQ(LastVisit().At("Position_In_Viewing_Leaderboard"), "-1");
     wire.ClearRequests();
     Choose(SeenRows().at(0)->mBtn);

@@ -53,6 +53,34 @@ TEST_F(TutorialGames, TheFirstFreeTurnOffersTheMoonByItselfAndExplainsAWrongWord
     EXPECT_FALSE(Board().ObtainedKeys.contains(9));
 }
 
+TEST_F(TutorialGames, TheNoticeAboveTheBoardGivesWayToAShortMessage) {
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    const Node* golden = Guide().HudPage->goldenTilePopUp;
+    const auto tapBestWord = [] {
+        const std::vector<int> owned(Board().ObtainedKeys.begin(), Board().ObtainedKeys.end());
+        for (const int cell : DevServer::Stage::TutorialWord(0, owned))
+            TapCell(cell);
+    };
+    while (!golden->ActiveSelf()) {
+        ASSERT_FALSE(Tutorial().endGame);
+        tapBestWord();
+        SendAndAwaitVerdict();
+    }
+    Advance(3);
+    ASSERT_TRUE(Player::CanSee(golden));
+
+    tapBestWord();
+    Player::Tap(Guide().HudPage->answerClass->mSendBtn);
+    AwaitThat("the verdict", [] { return Player::CanSee(Guide().GameMessagePopUp->mMessageTxt); });
+    Advance(0.5);
+    EXPECT_TRUE(golden->ActiveSelf());
+    EXPECT_FALSE(Player::CanSee(golden));
+    AwaitThat("the message gone", [] { return !Guide().GameMessagePopUp->IsShowing(); });
+    Advance(0.5);
+    EXPECT_TRUE(Player::CanSee(golden));
+}
+
 TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
     EnterAsNewPlayer();
     PlayForcedWord(true);

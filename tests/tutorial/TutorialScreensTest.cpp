@@ -136,7 +136,7 @@ TEST_F(TutorialScreensTest, TheSplashBarWaitsBelowEightyPercentInWholePercents) 
     splash->Show();
     Advance(60);
     EXPECT_LE(splash->sliderAmount->FillAmount(), 0.8);
-    EXPECT_TRUE(QRegularExpression("^\\d+%$").match(splash->sliderTxt->GetText()).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^\\x{200E}?\\d+%$").match(splash->sliderTxt->GetText()).hasMatch());
 }
 
 TEST(TutorialNames, AreCheckedAsThePlayerTypes) {

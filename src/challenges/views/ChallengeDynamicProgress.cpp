@@ -1,5 +1,7 @@
 #include "challenges/views/ChallengeDynamicProgress.h"
 
+#include "foundation/text/StringHelper.h"
+
 #include "platform/animation/Animate.h"
 
 namespace Items::Challenge {
@@ -13,7 +15,7 @@ constexpr int PulseMoves = 6;
 
 void ChallengeDynamicProgress::UpdateSlider(int maxCount, int currentStep, bool failed) {
     const double fraction = maxCount > 0 ? std::clamp(static_cast<double>(currentStep) / maxCount, 0.0, 1.0) : 0;
-    counterTxt->SetText(QString("%1/%2").arg(currentStep).arg(maxCount));
+    counterTxt->SetText(Helpers::StringHelper::FractionFormat(currentStep, maxCount));
     _filling.Kill();
     _filling = Animate::Fill(slider, fraction, FillSeconds).SetEase(Ease::InOutQuad);
 

@@ -3,6 +3,7 @@
 #include "challenges/ChallengeManager.h"
 #include "foundation/log/LogFailure.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/util/TextureDownloader.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/cosmetics/EmojiesRefrence.h"
@@ -53,7 +54,7 @@ Task<> ChallengeReward::Fill() {
 }
 
 void ChallengeReward::Add(const ProductData& product) {
-    const QString amount = TextOf(product.actionValue);
+    const QString amount = Helpers::StringHelper::MoneyFormat(product.actionValue);
     switch (product.assetType) {
     case AssetType::EMOJI: {
         const CosmeticRef emoji = EmojiesRefrence::Instance()->GetEmojiItemByName(product.code);

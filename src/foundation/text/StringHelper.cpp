@@ -16,6 +16,22 @@ QString StringHelper::MoneyFormat(const QString& number) {
     return isWhole ? MoneyFormat(value) : number;
 }
 
+namespace {
+
+/// In a right-to-left line the sign and the numbers around a spaced slash would be set from the right; a
+/// left-to-right mark in front keeps them in reading order, as they stand in a line of their own.
+constexpr QChar LeftToRightMark(0x200E);
+
+} // namespace
+
+QString StringHelper::PercentFormat(int share) {
+    return LeftToRightMark + MoneyFormat(share) + '%';
+}
+
+QString StringHelper::FractionFormat(qint64 part, qint64 whole) {
+    return LeftToRightMark + MoneyFormat(part) + " / " + MoneyFormat(whole);
+}
+
 bool StringHelper::HasConsecutiveSpaces(const QString& text) {
     return text.contains("  ");
 }

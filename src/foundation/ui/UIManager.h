@@ -107,6 +107,7 @@ public:
     void GameLocked();
     void NotApplicable();
     void PurchaseSuccess();
+    void CoinsReceived(int coins);
     void RequestBeforeYou();
     void TooManyRequest();
     void YouAreBan();

@@ -1,6 +1,7 @@
 #include "foundation/ui/UIManager.h"
 
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 
 namespace Tessaron::UI {
 
@@ -110,6 +111,11 @@ void UIManager::NotApplicable() {
 
 void UIManager::PurchaseSuccess() {
     Say(Localize("MESSAGE_SHOP_PURCHASE_SUCCESS"), Green(), Position::Middle);
+}
+
+void UIManager::CoinsReceived(int coins) {
+    Say(Localize("MESSAGE_SHOP_COINS_RECEIVED", {{"Coins", Helpers::StringHelper::MoneyFormat(coins)}}), Green(),
+        Position::Middle);
 }
 
 void UIManager::RequestBeforeYou() {

@@ -2,6 +2,7 @@
 
 #include "accounts/profile/Profile.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
@@ -13,7 +14,8 @@ namespace Tessaron::UI {
 
 void StatItemController::Set(const QString& name, const QString& value) const {
     mKeytxt->SetText(name);
-    mValueTxt->SetText(value.isEmpty() || value.contains("null") ? "-" : value);
+    // A count is grouped like money; the longest word stays as it is.
+    mValueTxt->SetText(value.isEmpty() || value.contains("null") ? "-" : Helpers::StringHelper::MoneyFormat(value));
 }
 
 void StatisticsTab::Init(ITab* card) {

@@ -22,7 +22,7 @@ double ShareOf(double part, double rest) {
 
 /// Halves go to the even neighbour, so that the two shares always add up to the whole.
 QString PercentText(double share) {
-    return '%' + TextOf(std::lrint(share));
+    return Helpers::StringHelper::PercentFormat(static_cast<int>(std::lrint(share)));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace Tessaron::UI {
 
-using Helpers::StringHelper::MoneyFormat;
+using Helpers::StringHelper::FractionFormat;
 
 namespace {
 
@@ -40,7 +40,7 @@ void HonorItemController::Set(const QString& picture, HonorsType kind, int tier,
     if (!progress)
         return;
     valueImg->SetFillAmount(progress->Share());
-    valueTxt->SetText(QString("%1 / %2").arg(MoneyFormat(progress->target), MoneyFormat(progress->current)));
+    valueTxt->SetText(FractionFormat(progress->current, progress->target));
     icon->SetSprite(UIManager::Instance()->UiSetting->GetAchievmentSpr(kind, tier, UISettings::MedalState::Progress));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/loading/DataBaseManager.h"
+#include "foundation/text/StringHelper.h"
 #include "home/menu/MainMenuPage.h"
 #include "platform/animation/Animate.h"
 #include "platform/core/Random.h"
@@ -92,7 +93,7 @@ Task<> SplashPage::StartGame() {
 
 void SplashPage::ShowPercentage(double percentage) {
     mCurrentSate = percentage;
-    mNumberTxt->SetText(QString("%1%").arg(static_cast<int>(percentage)));
+    mNumberTxt->SetText(Helpers::StringHelper::PercentFormat(static_cast<int>(percentage)));
 }
 
 } // namespace Tessaron::UI

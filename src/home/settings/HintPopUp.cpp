@@ -18,7 +18,7 @@ namespace Tessaron::UI {
 using Helpers::StringHelper::MoneyFormat;
 
 void HintPannel::Set(const QString& coins, int cups, int xp) const {
-    mCoinTxt->SetText(MoneyFormat(coins));
+    mCoinTxt->SetText(coins);
     mCupTxt->SetText(MoneyFormat(cups));
     mXpTxt->SetText(MoneyFormat(xp));
 }
@@ -35,8 +35,9 @@ void HintPopUp::Show() {
     BackManager::Instance()->AddBack([this] { Hide(); });
 
     const auto& match = Server::ConfigManager::Instance()->GameConfigDataDictionary.At(GameType::Normal);
-    mLosePannel->Set(TextOf(match.loserCoins), match.loserCup, match.loserXp);
-    mWinPannel->Set(TextOf(match.minWinnerCoins) + '-' + TextOf(match.maxWinnerCoins), match.winnerCup, match.winnerXp);
+    mLosePannel->Set(MoneyFormat(match.loserCoins), match.loserCup, match.loserXp);
+    mWinPannel->Set(MoneyFormat(match.minWinnerCoins) + '-' + MoneyFormat(match.maxWinnerCoins), match.winnerCup,
+                    match.winnerXp);
 }
 
 void HintPopUp::RulesPopUp() {

@@ -14,6 +14,7 @@ public:
     SCENE_REF(Text, mCupTxt)
     SCENE_REF(Text, mXpTxt)
 
+    /// The coins come written: one amount, or a range of them.
     void Set(const QString& coins, int cups, int xp) const;
 };
 

@@ -1,12 +1,15 @@
 #include "server/config/GameConfigs.h"
 
 #include "foundation/log/Log.h"
+#include "foundation/text/StringHelper.h"
 #include "platform/Device.h"
 #include "platform/core/Checked.h"
 #include "server/SignedInPlayer.h"
 #include "server/config/ConfigManager.h"
 
 using namespace Tessaron::Server;
+using Helpers::StringHelper::FractionFormat;
+using Helpers::StringHelper::MoneyFormat;
 using Tessaron::GameEventListner::MoveConfirm::CoolWordConfig;
 
 GameConfigs* GameConfigs::Instance() {
@@ -88,7 +91,7 @@ float GameConfigs::GetXpSlider() const {
 
 QString GameConfigs::XpStep() const {
     const int xp = SignedInPlayer::Get().Xp();
-    return XpLevels.empty() ? TextOf(xp) : TextOf(xp) + "/" + TextOf(XpLevels[LevelInTable(xp)]);
+    return XpLevels.empty() ? MoneyFormat(xp) : FractionFormat(xp, XpLevels[LevelInTable(xp)]);
 }
 
 int GameConfigs::LevelInTable(int xp) const {

@@ -9,6 +9,7 @@
 #include "platform/animation/Animate.h"
 #include "shop/rewards/LevelUpPopUp.h"
 
+using Helpers::StringHelper::MoneyFormat;
 using Tessaron::Service::Profile::ProfileService;
 using Tessaron::UI::LevelUpPopUp;
 using Tessaron::UI::ProfilePage;
@@ -66,9 +67,9 @@ void BaseShopView::CheckPanels() {
     }
     for (const auto& [currency, price] : storeItem->PriceList()) {
         if (currency == Currency::IRR)
-            Offer(*moneyPanel, TextOf(price) + ' ' + Localize("TITLE_UI_TOMAN"), [this] { BuyWithMoney(); });
+            Offer(*moneyPanel, MoneyFormat(price) + ' ' + Localize("TITLE_UI_TOMAN"), [this] { BuyWithMoney(); });
         else
-            Offer(*coinPanel, TextOf(price), [this] { BuyWithCoin(); });
+            Offer(*coinPanel, MoneyFormat(price), [this] { BuyWithCoin(); });
     }
 }
 

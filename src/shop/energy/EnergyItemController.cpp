@@ -6,6 +6,7 @@
 #include "foundation/core/Wait.h"
 #include "foundation/effects/ParticleManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/text/TimeHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "server/assets/AssetService.h"
@@ -13,6 +14,7 @@
 
 namespace UI::Pages::EnergySystem {
 
+using Helpers::StringHelper::MoneyFormat;
 using Tessaron::SFX;
 using Tessaron::Service::Asset::AssetService;
 using Tessaron::UI::UIManager;
@@ -31,10 +33,10 @@ void PlayCoinSound(int price) {
 void EnergyItemController::BaseSet(const QString& count, const QString& price, const QString& description,
                                    Action action) {
     if (energyCountTxt)
-        energyCountTxt->SetText(count);
+        energyCountTxt->SetText(MoneyFormat(count));
     if (descriptionTxt)
         descriptionTxt->SetText(description);
-    energyPriceTxt->SetText(price);
+    energyPriceTxt->SetText(MoneyFormat(price));
     btn->onClick.Clear();
     if (action)
         btn->onClick.Add(this, std::move(action));

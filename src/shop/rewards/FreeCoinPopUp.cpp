@@ -196,7 +196,11 @@ Task<> FreeCoinPopUp::VideoReward() {
     Preferences::Get().SetString(TimeKey, lastRewardTime.toString(Qt::ISODateWithMs));
     DrawVideoCard();
     ParticleManager::Instance()->ReceivedReward({});
+    const int before = ProfileService::Instance()->GetCoins();
     Profile::Instance()->SetUserData(*reply);
+    // The grant is the server's; the reply's record tells how many coins it came to.
+    if (const int gain = ProfileService::Instance()->GetCoins() - before; gain > 0)
+        UIManager::Instance()->CoinsReceived(gain);
     AnalyticsManager::Instance()->SendEvent(Analytics::ADFreeCoin);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "server/config/GameConfigs.h"
 #include "server/legacy/ReplyTo.h"
@@ -11,6 +12,7 @@
 
 namespace Tessaron::UI {
 
+using Helpers::StringHelper::MoneyFormat;
 using Server::Analytics;
 using Server::ServerManager;
 using Entry = LeaderboardList::Entry;
@@ -51,7 +53,7 @@ std::vector<Entry> EntriesOf(const Json::List& rows, bool isTop, const std::vect
             continue;
         entries.push_back({.row = rows[index],
                            .rank = isTop ? static_cast<int>(index) + 1 : LeaderboardItemController::OwnRank,
-                           .reward = index < prizes.size() ? TextOf(prizes[index]) : QString()});
+                           .reward = index < prizes.size() ? MoneyFormat(prizes[index]) : QString()});
     }
     return entries;
 }

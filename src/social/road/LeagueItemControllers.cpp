@@ -30,6 +30,7 @@ QString LeagueItemController::Description() const {
 
 Task<bool> LeagueItemController::HandOver(QVector3D tapPosition) {
     ParticleManager::Instance()->ReceivedReward(tapPosition.toVector2D());
+    UIManager::Instance()->CoinsReceived(item.value);
     co_return true;
 }
 

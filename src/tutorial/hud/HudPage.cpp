@@ -145,6 +145,15 @@ void HudPage::EndPresentation() {
 void HudPage::Update() {
     if (answerClass->TakeLongHold())
         ResetAnswer();
+    GiveWayToMessages();
+}
+
+void HudPage::GiveWayToMessages() const {
+    // A short message comes up where the notices above the board stand; they wait until it has gone.
+    const TutorialUIManager* hub = Hub();
+    const double alpha = hub && hub->GameMessagePopUp->IsShowing() ? 0 : 1;
+    for (Node* notice : {goldenTilePopUp, canUseRivalTilePopUp})
+        notice->SetGroupAlpha(alpha);
 }
 
 void HudPage::ResetData() {

@@ -134,6 +134,7 @@ public:
 private:
     void OnCreated() override;
     void Update() override;
+    void GiveWayToMessages() const;
     void InitButtons();
     void Continue();
     void PresentRivalCastle();

@@ -193,8 +193,9 @@ TutorialHud {
             TimerBar { id: timer }
         }
 
-        Notice { id: golden; anchors.horizontalCenter: parent.horizontalCenter; y: Math.max(40, field.y - 230); key: "MESSAGE_TUTORIAL_PAGE_GOLDEN"; glyph: "star" }
-        Notice { id: rivalTile; anchors.horizontalCenter: parent.horizontalCenter; y: Math.max(40, field.y - 230); key: "MESSAGE_TUTORIAL_PAGE_RIVAL_TILE"; glyph: "swords" }
+        // Each gives way to a short message, which comes up where they stand.
+        Notice { id: golden; anchors.horizontalCenter: parent.horizontalCenter; y: Math.max(40, field.y - 230); key: "MESSAGE_TUTORIAL_PAGE_GOLDEN"; glyph: "star"; Behavior on opacity { NumberAnimation { duration: 200 } } }
+        Notice { id: rivalTile; anchors.horizontalCenter: parent.horizontalCenter; y: Math.max(40, field.y - 230); key: "MESSAGE_TUTORIAL_PAGE_RIVAL_TILE"; glyph: "swords"; Behavior on opacity { NumberAnimation { duration: 200 } } }
         Notice { id: reconnecting; anchors.horizontalCenter: parent.horizontalCenter; y: frame.noticeY; key: "MESSAGE_GAME_RECONNECTING"; glyph: "wifi" }
 
         AnswerPanel { id: answer; x: Theme.margin; y: frame.answerY; active: false }

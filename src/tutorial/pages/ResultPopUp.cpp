@@ -63,9 +63,9 @@ void ResultPopUp::Init(const QString& buttonText, Action action, bool winner) {
     } catch (const Error& error) {
         Log::Warning("The result page goes on without the game settings: {Reason}", error);
     }
-    winCoinTxt->SetText(winner ? "+" + TextOf(coins) : TextOf(coins));
+    winCoinTxt->SetText(winner ? "+" + MoneyFormat(coins) : MoneyFormat(coins));
     // A loss is written as a negative number, so that losing no cups reads "0".
-    winCupTxt->SetText(winner ? "+" + TextOf(cups) : TextOf(-cups));
+    winCupTxt->SetText(winner ? "+" + MoneyFormat(cups) : MoneyFormat(-cups));
     auto* hub = TutorialUIManager::Instance();
     const QColor tone = winner ? hub->UiSetting->mGreenColor : hub->UiSetting->mRedColor;
     winCupTxt->SetColor(tone);

@@ -1,6 +1,7 @@
 #include "tutorial/pages/SplashPage.h"
 
 #include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/text/StringHelper.h"
 #include "platform/animation/Animate.h"
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/ui/TutorialUIManager.h"
@@ -30,7 +31,7 @@ void SplashPage::Update() {
 
 void SplashPage::ShowPercent(double share) {
     sliderAmount->SetFillAmount(share);
-    sliderTxt->SetText(QString("%1%").arg(static_cast<int>(share * 100)));
+    sliderTxt->SetText(Helpers::StringHelper::PercentFormat(static_cast<int>(share * 100)));
 }
 
 void SplashPage::Finished() {

@@ -9,7 +9,7 @@ using Helpers::StringHelper::MoneyFormat;
 
 void GameInfo::Set(int coins, int cups, bool first) {
     mRewardCurrencyTxt->SetText(MoneyFormat(coins));
-    mRewardCupTxt->SetText(QString("+%1").arg(cups));
+    mRewardCupTxt->SetText("+" + MoneyFormat(cups));
     if (std::exchange(coinCount, coins) == coins || first)
         return;
     ParticleManager::Instance()->CoinIncreaseHud();

@@ -1,11 +1,12 @@
 #include "match/hud/parts/PowerUpButton.h"
 
+#include "foundation/text/StringHelper.h"
 #include "match/GameManager.h"
 
 namespace Tessaron::UI::Hud {
 
 void PowerUpButton::SetPrice(int price) const {
-    priceTxt->SetText(price);
+    priceTxt->SetText(Helpers::StringHelper::MoneyFormat(price));
     priceTxt->SetColor(GameManager::Instance()->CurrentCoin < price ? Qt::red : Qt::white);
 }
 
