@@ -274,6 +274,8 @@ private:
     /// The reconnect check, after the poller.
     void CheckSocket();
     Task<> TryToConnectSocketAgain();
+    /// What was asked on a line that has been lost is answered on none.
+    void ForgetAnswersOfTheLostLine();
     MoveDto Move(std::vector<int> cells = {}, bool ai = false) const;
     void CallTimeOutWithDelay();
 

@@ -454,15 +454,19 @@ void TutorialManager::ForceRefresh() {
         mPreventRefreshBoard = false;
         preventSelect = false;
         GamePaused = _pausedForHint;
-        // A hint asked for on a lost line never comes; the button must not stay locked.
-        useHint = false;
-        // Nor does the answer that would resume the game after the forced hint.
-        if (!Hub()->mForceHintBtn()->ActiveSelf())
-            ResumeAfterForcedHint();
+        ForgetAnswersOfTheLostLine();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,
                                                 false);
     }));
+}
+
+void TutorialManager::ForgetAnswersOfTheLostLine() {
+    // A hint asked for on a lost line never comes; the button must not stay locked.
+    useHint = false;
+    // Nor does the answer that would resume the game after the forced hint.
+    if (!Hub()->mForceHintBtn()->ActiveSelf())
+        ResumeAfterForcedHint();
 }
 
 void TutorialManager::OnFocusChanged(bool focused) {
@@ -485,6 +489,7 @@ void TutorialManager::OnFocusChanged(bool focused) {
 
 void TutorialManager::OnSocketOpened() {
     if (mGameMode == GameMode::Socket) {
+        ForgetAnswersOfTheLostLine();
         // A word on the old line may or may not have reached the server; the snapshot asked for here tells.
         if (_wordOut)
             _wordOut->onLine = false;
