@@ -190,19 +190,27 @@ TEST_F(TutorialTrouble, ConnectionAttemptsEndWithTheScene) {
     EXPECT_EQ(platform.webSockets.lines.size(), attempts);
 }
 
+/// Seconds that each opening of a poor line takes.
+constexpr double Handshake = 12;
+
 /// Where the player's word is when the line goes on their turn.
 enum class CutWord { Selected, SentInTheCut, LostOnItsWay, AnswerLost };
 
-void PrintTo(CutWord word, std::ostream* out) {
-    constexpr std::array names{"Selected", "SentInTheCut", "LostOnItsWay", "AnswerLost"};
-    *out << names.at(static_cast<std::size_t>(word));
+/// A cut, and how long the line stays down: in the short one the socket's own attempt opens it again, in the long
+/// one an attempt of the tutorial's.
+struct Cut {
+    const char* name;
+    CutWord word;
+    double outage = 2;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << cut.name;
 }
 
-/// A poor line whose every opening takes twelve seconds.
-class TutorialSlowLine : public TutorialTrouble, public testing::WithParamInterface<CutWord> {
+/// A poor line, cut on the player's turn.
+class TutorialSlowLine : public TutorialTrouble, public testing::WithParamInterface<Cut> {
 protected:
-    static constexpr double Handshake = 12;
-
     static Button* SendKey() { return Guide().HudPage->answerClass->mSendBtn; }
     static bool ShowsReconnecting() { return Guide().HudPage->connectionTxt->ActiveSelf(); }
 
@@ -260,28 +268,29 @@ TEST_P(TutorialSlowLine, AWordIsJudgedOnceTheLineIsBackAndTheGameGoesOn) {
     for (const int cell : word)
         TapCell(cell);
 
-    if (GetParam() == CutWord::LostOnItsWay || GetParam() == CutWord::AnswerLost) {
-        CutAsTheWordArrives(GetParam() == CutWord::AnswerLost);
+    const CutWord where = GetParam().word;
+    if (where == CutWord::LostOnItsWay || where == CutWord::AnswerLost) {
+        CutAsTheWordArrives(where == CutWord::AnswerLost);
         Player::Tap(SendKey());
     } else {
         wire.CutSocket();
     }
     Advance(1);
-    if (GetParam() == CutWord::SentInTheCut) {
+    if (where == CutWord::SentInTheCut) {
         Player::Tap(SendKey());
-        Advance(1);
         // The letters wait for the line as they were sent.
         EXPECT_FALSE(Tutorial().TakesTileTaps());
     }
+    Advance(GetParam().outage - 1);
     EXPECT_TRUE(ShowsReconnecting());
     EXPECT_EQ(Guide().HudPage->SelectedList(), word);
     wire.RestoreSocket();
     AwaitThat(
-        "the line", [] { return ServerComunnicator::Instance()->IsOpen(); }, 2 * Handshake);
+        "the line", [] { return ServerComunnicator::Instance()->IsOpen(); }, 3 * Handshake);
     Advance(3);
     ExpectAgreement();
 
-    if (GetParam() == CutWord::Selected) {
+    if (where == CutWord::Selected) {
         EXPECT_EQ(Guide().HudPage->SelectedList(), word);
         ASSERT_TRUE(Player::CanTap(SendKey()));
         Player::Tap(SendKey());
@@ -297,12 +306,10 @@ TEST_P(TutorialSlowLine, AWordIsJudgedOnceTheLineIsBackAndTheGameGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, TutorialSlowLine,
-                         testing::Values(CutWord::Selected, CutWord::SentInTheCut, CutWord::LostOnItsWay,
-                                         CutWord::AnswerLost),
-                         [](const testing::TestParamInfo<CutWord>& info) {
-                             std::ostringstream name;
-                             PrintTo(info.param, &name);
-                             return name.str();
-                         });
+                         testing::Values(Cut{"Selected", CutWord::Selected}, Cut{"SentInTheCut", CutWord::SentInTheCut},
+                                         Cut{"SentInALongCut", CutWord::SentInTheCut, 1.2 * Handshake},
+                                         Cut{"LostOnItsWay", CutWord::LostOnItsWay},
+                                         Cut{"AnswerLost", CutWord::AnswerLost}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
 } // namespace
