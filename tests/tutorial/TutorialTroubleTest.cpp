@@ -197,11 +197,12 @@ constexpr double Handshake = 12;
 enum class CutWord { Selected, SentInTheCut, LostOnItsWay, AnswerLost };
 
 /// A cut, and how long the line stays down: in the short one the socket's own attempt opens it again, in the long
-/// one an attempt of the tutorial's.
+/// one an attempt of the tutorial's, which is also the only one after the server closed the line.
 struct Cut {
     const char* name;
     CutWord word;
     double outage = 2;
+    bool closedByServer = false;
 };
 
 void PrintTo(const Cut& cut, std::ostream* out) {
@@ -273,6 +274,8 @@ TEST_P(TutorialSlowLine, AWordIsJudgedOnceTheLineIsBackAndTheGameGoesOn) {
         CutAsTheWordArrives(where == CutWord::AnswerLost);
         Player::Tap(SendKey());
     } else {
+        if (GetParam().closedByServer)
+            platform.webSockets.lines.back()->Close();
         wire.CutSocket();
     }
     Advance(1);
@@ -308,6 +311,7 @@ TEST_P(TutorialSlowLine, AWordIsJudgedOnceTheLineIsBackAndTheGameGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Cuts, TutorialSlowLine,
                          testing::Values(Cut{"Selected", CutWord::Selected}, Cut{"SentInTheCut", CutWord::SentInTheCut},
                                          Cut{"SentInALongCut", CutWord::SentInTheCut, 1.2 * Handshake},
+                                         Cut{"ClosedByTheServer", CutWord::Selected, 4, true},
                                          Cut{"LostOnItsWay", CutWord::LostOnItsWay},
                                          Cut{"AnswerLost", CutWord::AnswerLost}),
                          [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
