@@ -179,7 +179,9 @@ void TutorialManager::Update() {
 
 bool TutorialManager::TakesTileTaps() const {
     const auto* hub = Hub();
-    if (hub->NetworkConnectionPopUp.IsShowing() || endGame || WhosTurn != 0 || useHint || preventSelect)
+    // A word that waits for the line keeps its letters as they were sent.
+    if (hub->NetworkConnectionPopUp.IsShowing() || endGame || WhosTurn != 0 || useHint || preventSelect ||
+        WordWaitsForLine())
         return false;
     if (hub->PopUpHintHandler.IsShowing() || hub->PopUpGifHandler.IsShowing())
         return false;

@@ -16,6 +16,7 @@
 #include "tutorial/board/TutorialBoardController.h"
 
 #include <map>
+#include <optional>
 
 class DataBaseManager;
 
@@ -131,8 +132,8 @@ public:
     // The match channel of the server games (TutorialManagerChannel.cpp)
 
     void OnReceivedMessageFromWebSocket(const Json& table);
-    /// Dropped unless the socket is open and no video bubble shows.
-    void SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory = false,
+    /// Dropped unless the socket is open and no video bubble shows; tells whether it went out.
+    bool SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory = false,
                          const QString& emoji = {});
     void RefreshBoard();
     void SendEmoji(int id, const QString& name);
@@ -150,6 +151,7 @@ public:
     void GetHintOnSocket();
     void OnFocusChanged(bool focused);
     void OnSocketOpened() override;
+    void OnSocketRetrying() override;
     bool RetriesAfterClose() const override { return false; }
 
     /// Asks for the board every second while the rival plays.
@@ -261,7 +263,8 @@ private:
 
     // The match channel
     void SyncTime(const GameCore::GameRunDto& run);
-    int CheckForChangeTurn(const GameCore::GameRunDto& run);
+    /// A move made unseen, as when the line was down, begins a new turn too, though the same side may be on it.
+    int CheckForChangeTurn(const GameCore::GameRunDto& run, bool movedOn);
     void FirsInitializePlayers(const GameCore::GameRunDto& run, int newTurn);
     void SyncPlayersTime(const GameCore::GameRunDto& run);
     void TimeOutAction(const GameCore::GameRunDto& run);
@@ -271,8 +274,29 @@ private:
     /// The reconnect check, after the poller.
     void CheckSocket();
     Task<> TryToConnectSocketAgain();
+    /// What was asked on a line that has been lost is answered on none.
+    void ForgetAnswersOfTheLostLine();
     MoveDto Move(std::vector<int> cells = {}, bool ai = false) const;
     void CallTimeOutWithDelay();
+
+    /// The player's word from the send key to its verdict. It goes out only on an open line; one that is not on
+    /// the line, since it was lost with it or never reached it, waits with its letters still for the first
+    /// snapshot after, which tells what became of it.
+    struct WordOut {
+        MoveDto move;
+        QString word;
+        /// The refusal that the run showed when the word was sent, so that a new one is the word's.
+        QString refusedBefore;
+        bool onLine = false;
+    };
+    std::optional<WordOut> _wordOut;
+    bool WordWaitsForLine() const { return _wordOut && !_wordOut->onLine; }
+    void SendWordOut();
+    bool ShowsVerdictOnWord(const GameCore::GameRunDto& run) const;
+    /// The answer to a word, or a snapshot that holds it.
+    void TakeVerdict(const GameCore::GameRunDto& run);
+    /// The word's turn is over without its verdict.
+    void ForgetWordOut();
 
     /// The wait before the own castle's presentation, dropped when the player has already tapped past it.
     Scope _ownCastlePresentation;

@@ -69,11 +69,16 @@ MoveDto TutorialManager::Move(std::vector<int> cells, bool ai) const {
     return {.gameId = mGameId, .indices = std::move(cells), .moveIndex = _moveIndex, .ai = ai};
 }
 
-void TutorialManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
+bool TutorialManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
                                       const QString& emoji) {
     if (mGameMode != GameMode::Socket || showingClaim || Hub()->PopUpGifHandler->show)
-        return;
+        return false;
+    if (!Socket()->IsOpen()) {
+        Log::Information("Socket Disconnected i cant send " + type + " request");
+        return false;
+    }
     Socket()->Send(type, ProfileService::Instance()->GetDisplayName(), MyId(), move, includeHistory, emoji);
+    return true;
 }
 
 void TutorialManager::RefreshBoard() {
@@ -116,16 +121,20 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     } else if (type == RESET_TIME) {
         RefreshBoardDataAction(run);
     } else if (type == MOVE_CONFIRM) {
-        GamePaused = false;
-        mPreventRefreshBoard = true;
-        SocketAnswerAction(run);
-        RefreshBoardDataAction(run);
+        TakeVerdict(run);
     } else if (type == FETCH_DATA) {
+        if (WordWaitsForLine() && ShowsVerdictOnWord(run)) {
+            TakeVerdict(run);
+            return;
+        }
         RefreshBoardDataAction(run);
         if (!run.players.empty() && run.players.front().turn && run.start_timestamp == 0) {
             SendToWebSocket(START_TIMER, Move());
             useHint = false;
         }
+        // The server has not had the word, and its turn goes on.
+        if (WordWaitsForLine())
+            SendWordOut();
     } else if (type == GET_HINT) {
         RefreshBoardDataAction(run);
         if (fromPlayer)
@@ -143,13 +152,16 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
 }
 
 void TutorialManager::RefreshBoardDataAction(const GameCore::GameRunDto& run) {
-    SyncTime(run);
-    _moveIndex = run.move_index;
+    if (_wordOut && run.move_index > _wordOut->move.moveIndex)
+        ForgetWordOut();
+    const bool movedOn = run.move_index > std::exchange(_moveIndex, run.move_index);
     Hub()->ShowConnectionText(false);
     _currentGameData = run;
-    const int newTurn = CheckForChangeTurn(run);
+    const int newTurn = CheckForChangeTurn(run, movedOn);
     preventSelect = false;
     FirsInitializePlayers(run, newTurn);
+    // After the timer has been set for a new turn, which may have begun unseen a while ago.
+    SyncTime(run);
     SyncPlayersTime(run);
     CheckEndGame(run.players);
     CheckCalledOff(run);
@@ -162,12 +174,12 @@ void TutorialManager::SyncTime(const GameCore::GameRunDto& run) {
     Hud()->timerClass->SetPassedTime(_passedTime);
 }
 
-int TutorialManager::CheckForChangeTurn(const GameCore::GameRunDto& run) {
+int TutorialManager::CheckForChangeTurn(const GameCore::GameRunDto& run, bool movedOn) {
     if (run.players.empty())
         return WhosTurn;
     const int newTurn = run.players.front().turn ? 0 : 1;
     const int previous = std::exchange(WhosTurn, newTurn);
-    if (newTurn == previous)
+    if (newTurn == previous && !movedOn)
         return newTurn;
 
     auto* hud = Hud();
@@ -257,8 +269,38 @@ void TutorialManager::CheckAnswerOnSocket(const QString& word, const std::vector
     answer = word;
     Report("Tutorial_First_Game", {{"Step_Name", "Submit_Word_Action_Info"}});
     BoardController()->TurnOnOffCollider(false);
-    GamePaused = true;
-    SendToWebSocket(StompFrame::MOVE_CONFIRM, Move(cells));
+    _wordOut = WordOut{.move = Move(cells), .word = word, .refusedBefore = _currentGameData.incorrect_word};
+    SendWordOut();
+}
+
+void TutorialManager::SendWordOut() {
+    _wordOut->onLine = SendToWebSocket(StompFrame::MOVE_CONFIRM, _wordOut->move);
+    // The turn's clock waits for the verdict; while the word waits for the line, it runs with the server's.
+    if (_wordOut->onLine)
+        GamePaused = true;
+    else
+        Log::Information("The word waits for the line");
+}
+
+bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const {
+    const int move = _wordOut->move.moveIndex;
+    if (run.move_index == move)
+        return run.incorrect_word != _wordOut->refusedBefore;
+    return run.move_index == move + 1 && run.last_word == _wordOut->word;
+}
+
+void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
+    _wordOut.reset();
+    GamePaused = false;
+    mPreventRefreshBoard = true;
+    SocketAnswerAction(run);
+    RefreshBoardDataAction(run);
+}
+
+void TutorialManager::ForgetWordOut() {
+    Log::Information("The word's turn is over without its verdict");
+    _wordOut.reset();
+    GamePaused = _pausedForHint;
 }
 
 void TutorialManager::GetHintOnSocket() {
@@ -395,9 +437,9 @@ Task<> TutorialManager::TryToConnectSocketAgain() {
     if (endGame || mGameMode != GameMode::Socket || Socket()->IsOpen())
         co_return;
     Hub()->LoadingPopUp->Show();
+    Hub()->ShowConnectionText(true);
     co_await ConnectingToSocket();
     Log::Warning("TryToConnectSocketAgain Tutorial");
-    Hub()->ShowConnectionText(true);
     mPreventRefreshBoard = false;
     GamePaused = _pausedForHint;
     co_await RealDelay(RefreshAfterReconnect);
@@ -412,15 +454,19 @@ void TutorialManager::ForceRefresh() {
         mPreventRefreshBoard = false;
         preventSelect = false;
         GamePaused = _pausedForHint;
-        // A hint asked for on a lost line never comes; the button must not stay locked.
-        useHint = false;
-        // Nor does the answer that would resume the game after the forced hint.
-        if (!Hub()->mForceHintBtn()->ActiveSelf())
-            ResumeAfterForcedHint();
+        ForgetAnswersOfTheLostLine();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,
                                                 false);
     }));
+}
+
+void TutorialManager::ForgetAnswersOfTheLostLine() {
+    // A hint asked for on a lost line never comes; the button must not stay locked.
+    useHint = false;
+    // Nor does the answer that would resume the game after the forced hint.
+    if (!Hub()->mForceHintBtn()->ActiveSelf())
+        ResumeAfterForcedHint();
 }
 
 void TutorialManager::OnFocusChanged(bool focused) {
@@ -442,11 +488,21 @@ void TutorialManager::OnFocusChanged(bool focused) {
 }
 
 void TutorialManager::OnSocketOpened() {
-    if (mGameMode == GameMode::Socket)
+    if (mGameMode == GameMode::Socket) {
+        ForgetAnswersOfTheLostLine();
+        // A word on the old line may or may not have reached the server; the snapshot asked for here tells.
+        if (_wordOut)
+            _wordOut->onLine = false;
         RefreshBoard();
+    }
     SetGameMode(GameMode::Socket);
     Hub()->LoadingPopUp->Hide();
     Hud()->ShowLoading(false);
+}
+
+void TutorialManager::OnSocketRetrying() {
+    if (mGameMode == GameMode::Socket)
+        Hub()->ShowConnectionText(true);
 }
 
 } // namespace Tessaron::Tutorial

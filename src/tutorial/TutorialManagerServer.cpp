@@ -68,6 +68,7 @@ void TutorialManager::StartSocketGame() {
     _game.EndScope();
     _resuming = false;
     _pausedForHint = false;
+    _wordOut.reset();
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
     BoardController()->ObtainedKeys.clear();
@@ -519,6 +520,7 @@ void TutorialManager::ResetData() {
     // The last game's hint is not this game's, though the move index starts over.
     mLastHintMoveIndex = -1;
     lastHintList.clear();
+    _wordOut.reset();
     Hub()->ResetHud();
     WhosTurn = 0;
 }

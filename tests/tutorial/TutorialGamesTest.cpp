@@ -144,8 +144,9 @@ TEST_F(TutorialGames, TheHintIsForcedOnceAfterTheSecondWordOfTheLastGame) {
     EXPECT_EQ(wire.SentMessages("GET_HINT").size(), 1U);
 }
 
-/// How the player's attention leaves the forced hint for a moment.
-enum class Interruption { LeavesTheApp, LosesTheLine };
+/// How the player's attention leaves the forced hint for a moment, or how the hint is lost with the line.
+enum class Interruption { LeavesTheApp, LosesTheLine, LosesTheHint };
+constexpr std::array InterruptionNames{"LeavesTheApp", "LosesTheLine", "LosesTheHint"};
 
 class TutorialForcedHintPause : public TutorialGames, public testing::WithParamInterface<Interruption> {};
 
@@ -159,6 +160,12 @@ TEST_P(TutorialForcedHintPause, TheGamePausedForTheForcedHintGoesOnAfterTheHint)
         // The turn's clock waits with the server's.
         EXPECT_TRUE(Tutorial().GamePaused);
     } else {
+        if (GetParam() == Interruption::LosesTheHint) {
+            // The hint is on its way when the line goes, and the socket's own attempt, still under way when the
+            // line comes back, opens it again.
+            wire.SlowSocket(4, 0.5);
+            Player::Tap(Guide().HudPage->mForceHintBtn);
+        }
         wire.CutSocket();
         Advance(0.5);
         wire.RestoreSocket();
@@ -176,9 +183,10 @@ TEST_P(TutorialForcedHintPause, TheGamePausedForTheForcedHintGoesOnAfterTheHint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, TutorialForcedHintPause,
-                         testing::Values(Interruption::LeavesTheApp, Interruption::LosesTheLine),
+                         testing::Values(Interruption::LeavesTheApp, Interruption::LosesTheLine,
+                                         Interruption::LosesTheHint),
                          [](const testing::TestParamInfo<Interruption>& info) {
-                             return info.param == Interruption::LeavesTheApp ? "LeavesTheApp" : "LosesTheLine";
+                             return std::string(InterruptionNames.at(static_cast<std::size_t>(info.param)));
                          });
 
 /// How a match message names its sender, and whether it counts as the player's.

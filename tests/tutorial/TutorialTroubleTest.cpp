@@ -1,9 +1,12 @@
 #include "TutorialTest.h"
 
 #include "server/ServerUtilities.h"
+#include "server/socket/ServerComunnicator.h"
 #include "support/platform/FakeWebSockets.h"
 
 namespace {
+
+using Tessaron::Server::Socket::ServerComunnicator;
 
 class TutorialTrouble : public TutorialTest {
 protected:
@@ -186,5 +189,131 @@ TEST_F(TutorialTrouble, ConnectionAttemptsEndWithTheScene) {
     Advance(10);
     EXPECT_EQ(platform.webSockets.lines.size(), attempts);
 }
+
+/// Seconds that each opening of a poor line takes.
+constexpr double Handshake = 12;
+
+/// Where the player's word is when the line goes on their turn.
+enum class CutWord { Selected, SentInTheCut, LostOnItsWay, AnswerLost };
+
+/// A cut, and how long the line stays down: in the short one the socket's own attempt opens it again, in the long
+/// one an attempt of the tutorial's, which is also the only one after the server closed the line.
+struct Cut {
+    const char* name;
+    CutWord word;
+    double outage = 2;
+    bool closedByServer = false;
+};
+
+void PrintTo(const Cut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+/// A poor line, cut on the player's turn.
+class TutorialSlowLine : public TutorialTrouble, public testing::WithParamInterface<Cut> {
+protected:
+    static Button* SendKey() { return Guide().HudPage->answerClass->mSendBtn; }
+    static bool ShowsReconnecting() { return Guide().HudPage->connectionTxt->ActiveSelf(); }
+
+    /// The line goes as the word reaches the server, which has it only when its answer is what is lost.
+    void CutAsTheWordArrives(bool served) {
+        const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+        line->onReceived = [this, served, serve = line->onReceived](const QString& frame) {
+            const bool word = MessageIn(frame)["type"].ToText() == "MOVE_CONFIRM";
+            if (word)
+                wire.CutSocket();
+            if (!word || served)
+                serve(frame);
+        };
+    }
+
+    /// The turn's seconds left by the server's clock, from the start of the turn that it last told the app.
+    double ServerSecondsLeft() {
+        const int move = ServerMatch().moveIndex;
+        const auto messages = wire.ReceivedMessages();
+        const auto told = std::ranges::find_if(messages.rbegin(), messages.rend(), [move](const Json& message) {
+            const Json run = message["gameRunDto"].Unwrapped();
+            return run["move_index"].ToInt() == move && run.Has("start_timestamp");
+        });
+        if (told == messages.rend())
+            throw Error("The app was never told when the turn began");
+        const Json run = (*told)["gameRunDto"].Unwrapped();
+        const double spent =
+            static_cast<double>(platform.clock.Now().toMSecsSinceEpoch()) - run["start_timestamp"].ToDouble();
+        return server.CurrentEconomy().normal.TurnSeconds(move) - spent / 1000;
+    }
+
+    void ExpectAgreement() {
+        const DevServer::MatchView match = ServerMatch();
+        QStringList shown;
+        for (const int cell : Board().ServerIndexes) {
+            const auto* tile = Board().TileOf(cell);
+            shown << (tile->IsBase() ? match.board.at(shown.size()) : tile->Word());
+        }
+        EXPECT_EQ(shown, match.board);
+        EXPECT_EQ(Tutorial().WhosTurn == 0, match.ownTurn);
+        EXPECT_FALSE(ShowsReconnecting());
+        EXPECT_FALSE(Guide().LoadingPopUp->IsShowing());
+        if (match.ownTurn)
+            EXPECT_NEAR(Tutorial().timer(), ServerSecondsLeft(), 2);
+    }
+};
+
+TEST_P(TutorialSlowLine, AWordIsJudgedOnceTheLineIsBackAndTheGameGoesOn) {
+    wire.SlowSocket(Handshake, 0);
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    const int move = ServerMatch().moveIndex;
+    const Cells word = Backstage().WeakWord(MyId());
+    const QString spelt = Backstage().Spell(MyId(), word);
+    for (const int cell : word)
+        TapCell(cell);
+
+    const CutWord where = GetParam().word;
+    if (where == CutWord::LostOnItsWay || where == CutWord::AnswerLost) {
+        CutAsTheWordArrives(where == CutWord::AnswerLost);
+        Player::Tap(SendKey());
+    } else {
+        if (GetParam().closedByServer)
+            platform.webSockets.lines.back()->Close();
+        wire.CutSocket();
+    }
+    Advance(1);
+    if (where == CutWord::SentInTheCut) {
+        Player::Tap(SendKey());
+        // The letters wait for the line as they were sent.
+        EXPECT_FALSE(Tutorial().TakesTileTaps());
+    }
+    Advance(GetParam().outage - 1);
+    EXPECT_TRUE(ShowsReconnecting());
+    EXPECT_EQ(Guide().HudPage->SelectedList(), word);
+    wire.RestoreSocket();
+    AwaitThat(
+        "the line", [] { return ServerComunnicator::Instance()->IsOpen(); }, 3 * Handshake);
+    Advance(3);
+    ExpectAgreement();
+
+    if (where == CutWord::Selected) {
+        EXPECT_EQ(Guide().HudPage->SelectedList(), word);
+        ASSERT_TRUE(Player::CanTap(SendKey()));
+        Player::Tap(SendKey());
+    }
+    AwaitThat("the verdict on the word", [move] { return Tutorial().moveIndex() > move && !Tutorial().GamePaused; });
+    EXPECT_EQ(ServerMatch().words.count(spelt), 1);
+    EXPECT_EQ(ServerMatch().Own().timeouts, 0);
+    ASSERT_TRUE(AwaitServerTurn());
+    Advance(1);
+    ExpectAgreement();
+    PlayServerWord(false);
+    EXPECT_EQ(ServerMatch().Own().timeouts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TutorialSlowLine,
+                         testing::Values(Cut{"Selected", CutWord::Selected}, Cut{"SentInTheCut", CutWord::SentInTheCut},
+                                         Cut{"SentInALongCut", CutWord::SentInTheCut, 1.2 * Handshake},
+                                         Cut{"ClosedByTheServer", CutWord::Selected, 4, true},
+                                         Cut{"LostOnItsWay", CutWord::LostOnItsWay},
+                                         Cut{"AnswerLost", CutWord::AnswerLost}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
 } // namespace
