@@ -56,7 +56,8 @@ const Source PreferencesCutShort{
     [](const QString& folder, auto&) { Move(Kept(folder, "preferences"), folder + "/preferences.json"); },
     "preferences.json"};
 
-class UnreadableAccount : public GameTest, public testing::WithParamInterface<Source> {
+/// The desktop's own storage in a folder of the test's, in place of the fake device's.
+class OnDisk : public GameTest {
 protected:
     /// The device starts again, as the program does, with what it stored.
     void StartDevice() {
@@ -64,6 +65,37 @@ protected:
         storage.emplace(folder, entry);
     }
 
+    /// Every file of the profile, the old ones set aside too.
+    QByteArray AllStored() const {
+        QByteArray all;
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            all += Read(file.filePath());
+        return all;
+    }
+
+    QTemporaryDir temporary;
+    const QString folder = temporary.path();
+    MemoryKeyEntry entry;
+    std::optional<Platform::ProfileStorage> storage;
+};
+
+TEST_F(OnDisk, PreferencesCutShortThatNameNoAccountAreSetAsideWithoutAQuestion) {
+    StartDevice();
+    const int id = SignIn();
+    storage.reset();
+    const QString preferences = folder + "/preferences.json";
+    Platform::Files::Replace(preferences, Read(preferences).chopped(1));
+
+    StartDevice();
+    Launch();
+    AwaitMenu();
+    EXPECT_EQ(MyId(), id);
+    EXPECT_FALSE(Hub().popUp->IsShowing());
+    EXPECT_FALSE(Read(preferences + ".unreadable").contains("GUID")) << "sealed";
+}
+
+class UnreadableAccount : public OnDisk, public testing::WithParamInterface<Source> {
+protected:
     /// A player of the menu whose account the next start cannot read.
     void Damage() {
         entry.isAvailable = GetParam().hasKeyStore;
@@ -102,18 +134,6 @@ protected:
         EXPECT_EQ(wire.Count(), 0) << "nothing is asked of the server before the player chooses";
     }
 
-    /// Every file of the profile, the old ones set aside too.
-    QByteArray AllStored() const {
-        QByteArray all;
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
-            all += Read(file.filePath());
-        return all;
-    }
-
-    QTemporaryDir temporary;
-    const QString folder = temporary.path();
-    MemoryKeyEntry entry;
-    std::optional<Platform::ProfileStorage> storage;
     std::optional<QByteArray> savedKey;
     int oldId = 0;
     QString oldUuid;
