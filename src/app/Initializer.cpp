@@ -2,6 +2,7 @@
 
 #include "accounts/identity/UserRegistrationService.h"
 #include "accounts/pages/CreateOrRestoreUserPopUp.h"
+#include "accounts/pages/UnreadableAccount.h"
 #include "accounts/profile/ProfileService.h"
 #include "accounts/profile/UserProfileManager.h"
 #include "challenges/ChallengeManager.h"
@@ -75,6 +76,7 @@ Task<bool> Initializer::FindOrMakeUser() const {
 Task<> Initializer::ChooseFirstScreen() {
     bool userExists = false;
     try {
+        co_await UI::UnreadableAccount::Settle();
         auto finding = FindOrMakeUser();
         // Making or carrying over the account may wait on the server for a minute, before any page shows.
         std::optional<decltype(UIManager::Instance()->mLoadingPopUp->ShowWhileInScope())> busy;

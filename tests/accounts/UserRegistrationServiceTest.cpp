@@ -60,6 +60,24 @@ TEST_F(Registration, AnOlderInstallsIdentityLeavesThePreferencesAndSurvivesTheir
     EXPECT_EQ(wire.Count(), 0);
 }
 
+TEST_F(Registration, AnOlderInstallsIdentityLeavesThePreferencesOnlyOnceItIsSafelyStored) {
+    platform.preferences.SetString("UUID", "u-1");
+    platform.preferences.SetString("USER_DATA", R"({"userId":7,"uuid":"u-1"})");
+    platform.protectedStorage.isDiskFull = true;
+
+    EXPECT_TRUE(Await(Device().UserExists()));
+    EXPECT_EQ(Device().GetUuid(), "u-1");
+    for (const char* key : {"UUID", "USER_DATA"})
+        EXPECT_TRUE(platform.preferences.HasKey(key)) << key;
+
+    platform.protectedStorage.isDiskFull = false;
+    UserRegistrationService::Reset();
+    EXPECT_TRUE(Await(Device().UserExists()));
+    for (const char* key : {"UUID", "USER_DATA"})
+        EXPECT_FALSE(platform.preferences.HasKey(key)) << key;
+    EXPECT_EQ(wire.Count(), 0);
+}
+
 TEST_F(Registration, AnInstallWithOnlyAUuidGetsANewAccount) {
     platform.preferences.SetString("UUID", "old");
     EXPECT_TRUE(Await(Device().UserExists()));

@@ -29,14 +29,17 @@ const QString& DefaultPassword() {
     return Server::DeploymentSettings::Get().defaultPassword;
 }
 
-/// Older installs kept it among the preferences, in the clear.
+/// Older installs kept it among the preferences, in the clear. It leaves them only once it is safe on disk, or a full
+/// disk and a restart would lose it.
 void MoveFromPreferences(const QString& key) {
     auto& preferences = Preferences::Get();
     if (!preferences.HasKey(key))
         return;
-    if (!ProtectedStorage::Get().HasKey(key))
-        ProtectedStorage::Get().SetString(key, preferences.GetString(key));
-    preferences.DeleteKey(key);
+    auto& secrets = ProtectedStorage::Get();
+    if (secrets.SetString(key, secrets.HasKey(key) ? secrets.GetString(key) : preferences.GetString(key)))
+        preferences.DeleteKey(key);
+    else
+        Log::Warning("{Key} stays among the preferences until it can be stored safely", key);
 }
 
 /// Storing an identity that nobody can sign in with would lock the device out for good.
@@ -47,6 +50,14 @@ CreateUserDataModel Usable(const std::optional<CreateUserDataModel>& identity) {
 }
 
 } // namespace
+
+QStringList UserRegistrationService::AccountKeys() {
+    return {UUID, USER_DATA, PhoneNumberKey};
+}
+
+bool UserRegistrationService::HasStoredIdentity() {
+    return ProtectedStorage::Get().HasKey(USER_DATA);
+}
 
 ProtectedStorage& UserRegistrationService::IdentityStorage() {
     for (const char* key : {UUID, USER_DATA, PhoneNumberKey})

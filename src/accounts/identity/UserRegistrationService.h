@@ -23,6 +23,10 @@ public:
     static Platform::ProtectedStorage& IdentityStorage();
     /// What the identity storage holds under the key, read without moving anything; empty without storage.
     static QString Stored(const char* key);
+    /// The keys whose values, wherever they are stored, make an account.
+    static QStringList AccountKeys();
+    /// Whether the identity can be read where it lives now, before any older install is moved.
+    static bool HasStoredIdentity();
 
     /// None until a device user exists.
     const std::optional<Server::CreateUserDataModel>& GetUserData();

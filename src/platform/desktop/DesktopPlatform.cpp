@@ -9,9 +9,8 @@
 #include "platform/desktop/net/NetworkHttp.h"
 #include "platform/desktop/net/NetworkWebSockets.h"
 #include "platform/desktop/net/Tls.h"
-#include "platform/desktop/storage/FilePreferences.h"
 #include "platform/desktop/storage/ProfileFolder.h"
-#include "platform/desktop/storage/SealedStorage.h"
+#include "platform/desktop/storage/ProfileStorage.h"
 #include "platform/desktop/storage/UptimeClock.h"
 #include "platform/desktop/web/BrowserWebViews.h"
 #include "platform/log/TerminalLog.h"
@@ -34,9 +33,9 @@ struct DesktopPlatform::Services {
 
     TerminalLog log;
     ProfileFolder folder{DataFolderOf(options), options.profile};
-    FilePreferences preferences{folder.Path()};
+    SystemKeyStoreEntry keyEntry{options.profile};
     // Before the device: waiting for the key store runs Qt's event loop, which must not step frames yet.
-    SealedStorage protectedStorage{folder.Path(), SystemKeyStoreEntry(options.profile)};
+    ProfileStorage storage{folder.Path(), keyEntry};
     UptimeClock clock{folder.Path()};
     DesktopDevice device{folder.Path(), options.isEditor};
 

@@ -3,28 +3,19 @@
 #include "platform/desktop/storage/FilePreferences.h"
 #include "platform/desktop/storage/Files.h"
 #include "platform/desktop/storage/ProfileFolder.h"
+#include "platform/desktop/storage/ProfileStorage.h"
 #include "platform/desktop/storage/SealedStorage.h"
 #include "platform/desktop/storage/UptimeClock.h"
 #include "support/platform/LoopTest.h"
+#include "support/platform/MemoryKeyStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace Platform;
 
 namespace {
-
-struct MemoryKeyEntry : KeyStoreEntry {
-    std::optional<QByteArray> Read() const override {
-        if (!isAvailable)
-            throw KeyStoreUnavailable("locked");
-        return secret;
-    }
-    void Write(const QByteArray& value) const override { secret = value; }
-
-    bool isAvailable = true;
-    mutable std::optional<QByteArray> secret;
-};
 
 class Storage : public LoopTest {
 protected:
@@ -50,15 +41,25 @@ TEST_F(Storage, EveryChangeOfAPreferenceIsOnDiskAtOnce) {
     EXPECT_EQ(next.GetString("count", "fallback"), "fallback");
 }
 
-TEST_F(Storage, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
+TEST_F(Storage, UnreadablePreferencesAreLeftAsTheyAreAndSetAsideSealed) {
     const QString path = folder + "/preferences.json";
-    for (const char* damaged : {R"({"count": 3)", "[3]"}) {
+    MemoryKeyEntry entry;
+    for (const char* damaged : {R"({"count": 3, "PASSWORD": "old&secret")", "[3]"}) {
+        SCOPED_TRACE(damaged);
         Files::Replace(path, damaged);
-        FilePreferences(folder).SetInt("count", 1);
+        ProfileStorage running(folder, entry);
+        Preferences::Get().SetInt("count", 1);
+        EXPECT_FALSE(running.IsEmpty());
+        EXPECT_EQ(Files::Read(path), damaged);
+
+        Await(running.SetAside());
+        EXPECT_TRUE(running.IsEmpty());
         EXPECT_EQ(FilePreferences(folder).GetInt("count"), 1);
     }
-    EXPECT_EQ(Files::Read(path + ".unreadable"), R"({"count": 3)");
-    EXPECT_EQ(Files::Read(path + ".unreadable-2"), "[3]");
+    for (const char* aside : {".unreadable", ".unreadable-2"}) {
+        const QByteArray copy = Files::Read(path + aside);
+        EXPECT_FALSE(copy.contains("secret") || copy.contains("[3]")) << aside;
+    }
 }
 
 TEST_F(Storage, AFailedWriteIsMadeUpForByTheNextOne) {
@@ -69,6 +70,14 @@ TEST_F(Storage, AFailedWriteIsMadeUpForByTheNextOne) {
     QDir(folder).mkdir("later");
     preferences.SetInt("count", 1);
     EXPECT_EQ(FilePreferences(folder + "/later").GetInt("count"), 1);
+
+    MemoryKeyEntry entry;
+    SealedStorage credentials(folder + "/sooner", entry);
+    EXPECT_FALSE(credentials.SetString("PASSWORD", "open sesame"));
+    EXPECT_FALSE(credentials.SetString("PASSWORD", "open sesame"));
+    QDir(folder).mkdir("sooner");
+    EXPECT_TRUE(credentials.SetString("PASSWORD", "open sesame"));
+    EXPECT_EQ(SealedStorage(folder + "/sooner", entry).GetString("PASSWORD"), "open sesame");
 }
 
 TEST_F(Storage, CredentialsAreEncryptedAndOwnerOnlyWithOrWithoutAKeyStore) {
@@ -91,15 +100,114 @@ TEST_F(Storage, CredentialsAreEncryptedAndOwnerOnlyWithOrWithoutAKeyStore) {
     }
 }
 
-TEST_F(Storage, ALockedKeyStoreStopsTheStartAndLosesNothing) {
-    MemoryKeyEntry entry;
-    SealedStorage(folder, entry).SetString("PASSWORD", "open sesame");
+/// How an earlier account's traces come to be unreadable, and how they come back.
+struct Damage {
+    const char* name;
+    bool hasKeyStore;
+    std::function<void(const QString& folder, MemoryKeyEntry& entry)> make;
+    std::function<void(const QString& folder, MemoryKeyEntry& entry)> mend;
+};
 
-    entry.isAvailable = false;
-    EXPECT_THROW(SealedStorage(folder, entry), Error);
-    entry.isAvailable = true;
-    EXPECT_EQ(SealedStorage(folder, entry).GetString("PASSWORD"), "open sesame");
+void PrintTo(const Damage& each, std::ostream* out) {
+    *out << each.name;
 }
+
+const std::vector<Damage>& Damages() {
+    static const QByteArray cutShort = R"({"UUID": "u-1", "USER_DATA": "{\"userId\":7,\"uuid\":\"u-1\"}")";
+    static const std::vector<Damage> damages{
+        {"key gone from the key store", true, [](auto&, auto& entry) { entry.secret.reset(); }, {}},
+        {"key of the wrong size", true, [](auto&, auto& entry) { entry.secret = "short"; }, {}},
+        {"key store locked", true, [](auto&, auto& entry) { entry.isAvailable = false; }, {}},
+        {"key file gone", false,
+         [](const QString& folder, auto&) { QFile::rename(folder + "/credentials.key", folder + "/key.saved"); },
+         [](const QString& folder, auto&) { QFile::rename(folder + "/key.saved", folder + "/credentials.key"); }},
+        {"older preferences cut short", true,
+         [](const QString& folder, auto&) { Files::Replace(folder + "/preferences.json", cutShort); },
+         [](const QString& folder, auto&) { Files::Replace(folder + "/preferences.json", cutShort + "}"); }},
+    };
+    return damages;
+}
+
+class Traces : public Storage, public testing::WithParamInterface<Damage> {
+protected:
+    /// An account as the damaged start finds it. A key store that comes back brings the key it held.
+    void Damaged() {
+        entry.isAvailable = GetParam().hasKeyStore;
+        {
+            const ProfileStorage earlier(folder, entry);
+            if (!QString(GetParam().name).contains("preferences"))
+                ProtectedStorage::Get().SetString("UUID", "u-1");
+        }
+        savedKey = entry.secret;
+        GetParam().make(folder, entry);
+        damaged = Contents();
+    }
+    void Mend() {
+        if (GetParam().mend)
+            GetParam().mend(folder, entry);
+        entry.isAvailable = GetParam().hasKeyStore;
+        entry.secret = savedKey;
+    }
+    /// Each file that the damaged start found.
+    std::map<QString, QByteArray> Untouched() const {
+        std::map<QString, QByteArray> now = Contents();
+        std::erase_if(now, [this](const auto& file) { return !damaged.contains(file.first); });
+        return now;
+    }
+    std::map<QString, QByteArray> Contents() const {
+        std::map<QString, QByteArray> contents;
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            contents[file.fileName()] = Files::Read(file.filePath());
+        return contents;
+    }
+    static QString Uuid() {
+        return ProtectedStorage::Get().HasKey("UUID") ? ProtectedStorage::Get().GetString("UUID")
+                                                      : Preferences::Get().GetString("UUID");
+    }
+
+    MemoryKeyEntry entry;
+    std::optional<QByteArray> savedKey;
+    std::map<QString, QByteArray> damaged;
+};
+
+TEST_P(Traces, AreLeftAsTheyAreUntilTheyCanBeReadAgain) {
+    Damaged();
+    ProfileStorage storage(folder, entry);
+    EXPECT_FALSE(storage.IsEmpty());
+    EXPECT_TRUE(storage.MayHold({"PASSWORD", "UUID"}));
+    EXPECT_EQ(Uuid(), "");
+    Preferences::Get().SetInt("TUTORIAL", 1);
+    ProtectedStorage::Get().SetString("AccessTokenKey", "token");
+    EXPECT_FALSE(Await(storage.TryAgain()));
+    EXPECT_EQ(Untouched(), damaged);
+
+    Mend();
+    EXPECT_TRUE(Await(storage.TryAgain()));
+    EXPECT_TRUE(storage.IsEmpty());
+    EXPECT_EQ(Uuid(), "u-1");
+    EXPECT_EQ(Preferences::Get().GetInt("TUTORIAL"), 1);
+    EXPECT_EQ(ProtectedStorage::Get().GetString("AccessTokenKey"), "token");
+}
+
+TEST_P(Traces, AreSetAsideWithNoSecretInTheClearForANewPlayer) {
+    Damaged();
+    {
+        ProfileStorage storage(folder, entry);
+        Await(storage.SetAside());
+        EXPECT_TRUE(storage.IsEmpty());
+        EXPECT_EQ(Uuid(), "");
+        ProtectedStorage::Get().SetString("UUID", "u-2");
+    }
+    const ProfileStorage next(folder, entry);
+    EXPECT_TRUE(next.IsEmpty());
+    EXPECT_EQ(Uuid(), "u-2");
+    for (const auto& [name, content] : Contents())
+        EXPECT_FALSE(content.contains("u-1") || content.contains("u-2")) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Traces, testing::ValuesIn(Damages()), [](const auto& info) {
+    return QString(info.param.name).replace(' ', '_').replace('-', '_').toStdString();
+});
 
 TEST_F(Storage, AnalyticsOfTheLatestRunAreKeptWhileCollectionIsOn) {
     const auto eventsOnDisk = [&] {

@@ -15,6 +15,7 @@ struct FakePlatform {
     FakeClock clock;
     FakePreferences preferences;
     FakeProtectedStorage protectedStorage;
+    ReadableStorage unreadableStorage;
     FakeDevice device;
     FakeHttp http;
     FakeWebSockets webSockets;

@@ -2,6 +2,7 @@
 
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
+#include "platform/UnreadableStorage.h"
 
 #include <map>
 #include <variant>
@@ -28,9 +29,23 @@ private:
 class FakeProtectedStorage : public Platform::ProtectedStorage {
 public:
     QString GetString(const QString& key) const override { return HasKey(key) ? values.at(key) : QString(); }
-    void SetString(const QString& key, const QString& value) override { values[key] = value; }
+    bool SetString(const QString& key, const QString& value) override {
+        values[key] = value;
+        return !isDiskFull;
+    }
     bool HasKey(const QString& key) const override { return values.contains(key); }
     void DeleteKey(const QString& key) override { values.erase(key); }
 
     std::map<QString, QString> values;
+    /// Values are kept in memory, but none reaches the disk.
+    bool isDiskFull = false;
+};
+
+/// Everything stored can be read. Tests of what cannot be read use the desktop's storage.
+class ReadableStorage : public Platform::UnreadableStorage {
+public:
+    bool IsEmpty() const override { return true; }
+    bool MayHold(const QStringList&) const override { return false; }
+    Task<bool> TryAgain() override { co_return true; }
+    Task<> SetAside() override { co_return; }
 };

@@ -25,6 +25,10 @@ public:
     bool HasKey(const QString& key) const override { return _table.Has(key); }
     void DeleteKey(const QString& key) override { _table.Remove(key); }
 
+    /// The file, for when an earlier start left it unreadable.
+    StoredTable& File() { return _table; }
+    const StoredTable& File() const { return _table; }
+
 private:
     StoredTable _table;
 };

@@ -1,5 +1,6 @@
 #include "platform/desktop/storage/Files.h"
 
+#include "platform/Crypto.h"
 #include "platform/core/Error.h"
 
 #include <QFile>
@@ -21,12 +22,17 @@ void Replace(const QString& path, const QByteArray& content) {
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
-void SetAside(const QString& path) {
+void SetAside(const QString& path, const QByteArray& sealKey) {
     QString aside = path + ".unreadable";
     for (int number = 2; QFile::exists(aside); ++number)
         aside = path + ".unreadable-" + QString::number(number);
-    if (!QFile::rename(path, aside))
+    if (!sealKey.isEmpty()) {
+        Replace(aside, Crypto::Seal(Read(path), sealKey));
+        if (!QFile::remove(path))
+            throw Error(QString("Cannot remove %1").arg(path));
+    } else if (!QFile::rename(path, aside)) {
         throw Error(QString("Cannot read %1, nor move it aside").arg(path));
+    }
 }
 
 } // namespace Platform::Files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Error.h"
+#include "platform/core/Task.h"
 
 #include <optional>
 
@@ -12,13 +13,17 @@ public:
     using Error::Error;
 };
 
-/// One secret in a key store. Both calls may wait for the user and raise KeyStoreUnavailable.
+/// One secret in a key store. Every call may wait for the user and raise KeyStoreUnavailable.
 class KeyStoreEntry {
 public:
     virtual ~KeyStoreEntry() = default;
 
+    /// Blocks: only for before the first frame.
     virtual std::optional<QByteArray> Read() const = 0;
     virtual void Write(const QByteArray& secret) const = 0;
+    /// These two hold up no frame, for once the game runs.
+    virtual Task<std::optional<QByteArray>> ReadLater() const = 0;
+    virtual Task<> WriteLater(QByteArray secret) const = 0;
 };
 
 /// An entry of the desktop's key store.
@@ -28,6 +33,8 @@ public:
 
     std::optional<QByteArray> Read() const override;
     void Write(const QByteArray& secret) const override;
+    Task<std::optional<QByteArray>> ReadLater() const override;
+    Task<> WriteLater(QByteArray secret) const override;
 
 private:
     QString _name;

@@ -8,18 +8,31 @@ namespace Platform {
 
 /// Credentials in an encrypted file whose key is in the key store, or in an owner-only file where there is none.
 /// Keeping only the key there lets every change be stored at once, although key stores answer slowly.
+/// Credentials that no key at hand opens are left as they are, and never sealed again under a new key behind the
+/// player's back: a key store that comes back must still open them.
 class SealedStorage : public ProtectedStorage {
 public:
-    /// Raises an Error when the key store holds the key of stored credentials and will not open.
-    SealedStorage(const QString& folder, const KeyStoreEntry& keyEntry);
+    /// May wait for the key store, and keeps the entry for Reopen.
+    SealedStorage(QString folder, const KeyStoreEntry& keyEntry);
 
     QString GetString(const QString& key) const override { return _table.Get(key).ToText(); }
-    void SetString(const QString& key, const QString& value) override { _table.Set(key, value); }
+    bool SetString(const QString& key, const QString& value) override { return _table.Set(key, value); }
 
     bool HasKey(const QString& key) const override { return _table.Has(key); }
     void DeleteKey(const QString& key) override { _table.Remove(key); }
 
+    bool IsReadable() const { return _table.IsReadable(); }
+    bool MayHold(const QString& key) const { return _table.MayHold(key); }
+    /// Looks for the key again, as once the key store is unlocked. True once the credentials are open.
+    Task<bool> Reopen();
+    /// Sets credentials that cannot be opened aside, and goes on under a new key.
+    Task<> SetAside();
+    /// Empty while the credentials cannot be opened.
+    const QByteArray& Key() const { return _table.SealKey(); }
+
 private:
+    QString _folder;
+    const KeyStoreEntry& _keyEntry;
     StoredTable _table;
 };
 

@@ -18,6 +18,8 @@ TimeReading TimeReading::FromSystem() {
 UptimeClock::UptimeClock(const QString& folder, std::function<TimeReading()> read) : _read(std::move(read)) {
     const TimeReading now = _read();
     StoredTable table(folder + "/clock.json");
+    if (!table.IsReadable())
+        table.SetAside({});
     const Json boot = table.Get("boot");
     if (!now.bootId.isEmpty() && boot["id"] == now.bootId && boot["time"].IsNumber()) {
         _bootedAt = boot["time"].ToInt64();
