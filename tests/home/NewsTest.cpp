@@ -1,4 +1,5 @@
 #include "home/news/NewsController.h"
+#include "home/news/NewsItem.h"
 #include "home/news/NewsPopUp.h"
 #include "home/tab/HomePage.h"
 #include "support/game/GameTest.h"
@@ -81,7 +82,7 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     AwaitPoll();
     wire.Once(Poll).Reply(200, R"({"results": [{"id": 1, "type": 9, "data": {"medalType": "many"}}]})");
     AwaitPoll();
-    wire.Once(Poll).Reply(200, R"({"results": [null, {"id": 2, "type": 12, "data": {}}, {"id": 3, "type": 3, "data": 1},
+    wire.Once(Poll).Reply(200, R"({"results": [null, {"id": 2, "type": 12, "data": {}}, {"id": 3, "type": 2, "data": 1},
         {"id": "4", "type": 7, "publicEvent": "False", "data": "{\"title\": \"پشت\", \"message\": \"m\"}"}]})");
     AwaitPoll();
 
@@ -89,7 +90,7 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     Player::Tap(Hub().NewsPopUp->mOkBtn);
     AwaitPoll();
     EXPECT_EQ(Acknowledged(), (std::vector{1, 4}));
-    EXPECT_EQ(Rejections(), 0);
+    EXPECT_TRUE(platform.analytics.Named("Friend_Request_Accepted").empty());
 }
 
 TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
@@ -99,12 +100,45 @@ TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
     AwaitPoll();
     wire.Once(Poll).Reply(200, R"({"results": [{"id": 7, "type": 5, "data": ""}]})");
     AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 8, "type": 10, "data": []}]})");
+    AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 9, "type": 3, "data": "[]"}]})");
+    AwaitPoll();
     AwaitPoll();
 
-    EXPECT_EQ(Rejections(), 1);
-    EXPECT_EQ(Acknowledged(), (std::vector{5, 7}));
-    EXPECT_EQ(Acknowledged("publicEventIds"), std::vector{6});
-    EXPECT_EQ(wire.Count("/last-season-stats"), 1);
+    EXPECT_EQ(Rejections(), 2);
+    EXPECT_EQ(Acknowledged(), (std::vector{5, 7, 9}));
+    EXPECT_EQ(Acknowledged("publicEventIds"), (std::vector{6, 8}));
+    EXPECT_EQ(wire.Count("/last-season-stats"), 2);
+}
+
+TEST(NewsItem, AKindThatCarriesNoDataIsReadWhateverStandsInItsData) {
+    const std::pair<NewsEventType, bool> kinds[] = {{NewsEventType::FriendsRequest, false},
+                                                    {NewsEventType::FriendsRequestRejection, false},
+                                                    {NewsEventType::FriendlyMatchRejection, false},
+                                                    {NewsEventType::LevelUp, false},
+                                                    {NewsEventType::EndSeason, true}};
+    const char* forms[] = {"",
+                           R"(, "data": null)",
+                           R"(, "data": "")",
+                           R"(, "data": [])",
+                           R"(, "data": "[]")",
+                           R"(, "data": 5)",
+                           R"(, "data": "5")",
+                           R"(, "data": {"a": [1]})",
+                           R"(, "data": "no JSON")",
+                           R"(, "data": true)"};
+    for (const auto& [kind, isPublic] : kinds) {
+        for (const char* form : forms) {
+            const QString record = QString(R"({"id": 41, "type": %1%2})").arg(static_cast<int>(kind)).arg(form);
+            SCOPED_TRACE(record.toStdString());
+            const std::optional<NewsItem> item = NewsItem::Read(Json::Parse(record));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->type, kind);
+            EXPECT_EQ(item->id, 41);
+            EXPECT_EQ(item->isPublic, isPublic);
+        }
+    }
 }
 
 TEST_F(NewsTest, OverlappingPollsHandleAnEventOnce) {
