@@ -1,7 +1,10 @@
+#include "devserver/stage/Stage.h"
+#include "home/card/AchievementsPopUp.h"
 #include "home/news/NewsController.h"
 #include "home/news/NewsItem.h"
 #include "home/news/NewsPopUp.h"
 #include "home/tab/HomePage.h"
+#include "social/friendly/FriendlyRequestPopUp.h"
 #include "support/game/GameTest.h"
 
 using DevServer::EventType;
@@ -139,6 +142,38 @@ TEST(NewsItem, AKindThatCarriesNoDataIsReadWhateverStandsInItsData) {
             EXPECT_EQ(item->isPublic, isPublic);
         }
     }
+}
+
+TEST_F(NewsTest, AnAcceptedRequestOffersACardOnlyForAPlayersId) {
+    const int friendId = server.Backstage().AddPlayer().Id();
+    const QString noPlayer[] = {"",
+                                R"(, "friendId": "")",
+                                R"(, "friendId": "seven")",
+                                R"(, "friendId": 0)",
+                                R"(, "friendId": "-3")",
+                                R"(, "friendId": 9007199254740991)",
+                                R"(, "friendId": {"id": 3})"};
+    int id = 20;
+    for (const QString& named : noPlayer) {
+        SCOPED_TRACE(named.toStdString());
+        wire.Once(Poll).Reply(
+            200,
+            QString(R"({"results": [{"id": %1, "type": 2, "data": {"message": "پذیرفت"%2}}]})").arg(++id).arg(named));
+        AwaitPoll();
+        ASSERT_TRUE(Hub().FriendlyRequestPopUp.IsShowing());
+        EXPECT_TRUE(Player::Sees("پذیرفت"));
+        EXPECT_FALSE(Player::CanSee(Hub().FriendlyRequestPopUp->mBtn));
+        Advance(6);
+    }
+
+    // A number is as good as its digits.
+    wire.Once(Poll).Reply(
+        200,
+        QString(R"({"results": [{"id": 30, "type": 2, "data": {"message": "m", "friendId": %1}}]})").arg(friendId));
+    AwaitPoll();
+    Player::Tap(Hub().FriendlyRequestPopUp->mBtn);
+    EXPECT_TRUE(AdvanceUntil([&] { return Hub().AchievmentsPopUp.IsShowing(); }));
+    EXPECT_EQ(wire.LastBody("/api/user/info")["id"], Json(TextOf(friendId)));
 }
 
 TEST_F(NewsTest, OverlappingPollsHandleAnEventOnce) {
