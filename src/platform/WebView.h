@@ -14,6 +14,10 @@ QString OriginOf(const QString& url);
 /// Pages talk to the app by calling `window.tessaron.postMessage(text)`.
 class WebView {
 public:
+    /// The longest message that a page may post. A longer one may arrive cut to one character more than this, so that
+    /// the app can tell that it is too long without all of it being copied.
+    static constexpr qsizetype MaxMessageLength = 32 * 1024;
+
     virtual ~WebView() = default;
 
     /// From the edges of the canvas, in canvas units.

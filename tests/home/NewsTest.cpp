@@ -1,6 +1,10 @@
+#include "devserver/stage/Stage.h"
+#include "home/card/AchievementsPopUp.h"
 #include "home/news/NewsController.h"
+#include "home/news/NewsItem.h"
 #include "home/news/NewsPopUp.h"
 #include "home/tab/HomePage.h"
+#include "social/friendly/FriendlyRequestPopUp.h"
 #include "support/game/GameTest.h"
 
 using DevServer::EventType;
@@ -81,7 +85,7 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     AwaitPoll();
     wire.Once(Poll).Reply(200, R"({"results": [{"id": 1, "type": 9, "data": {"medalType": "many"}}]})");
     AwaitPoll();
-    wire.Once(Poll).Reply(200, R"({"results": [null, {"id": 2, "type": 12, "data": {}}, {"id": 3, "type": 3, "data": 1},
+    wire.Once(Poll).Reply(200, R"({"results": [null, {"id": 2, "type": 12, "data": {}}, {"id": 3, "type": 2, "data": 1},
         {"id": "4", "type": 7, "publicEvent": "False", "data": "{\"title\": \"پشت\", \"message\": \"m\"}"}]})");
     AwaitPoll();
 
@@ -89,7 +93,7 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     Player::Tap(Hub().NewsPopUp->mOkBtn);
     AwaitPoll();
     EXPECT_EQ(Acknowledged(), (std::vector{1, 4}));
-    EXPECT_EQ(Rejections(), 0);
+    EXPECT_TRUE(platform.analytics.Named("Friend_Request_Accepted").empty());
 }
 
 TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
@@ -99,12 +103,77 @@ TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {
     AwaitPoll();
     wire.Once(Poll).Reply(200, R"({"results": [{"id": 7, "type": 5, "data": ""}]})");
     AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 8, "type": 10, "data": []}]})");
+    AwaitPoll();
+    wire.Once(Poll).Reply(200, R"({"results": [{"id": 9, "type": 3, "data": "[]"}]})");
+    AwaitPoll();
     AwaitPoll();
 
-    EXPECT_EQ(Rejections(), 1);
-    EXPECT_EQ(Acknowledged(), (std::vector{5, 7}));
-    EXPECT_EQ(Acknowledged("publicEventIds"), std::vector{6});
-    EXPECT_EQ(wire.Count("/last-season-stats"), 1);
+    EXPECT_EQ(Rejections(), 2);
+    EXPECT_EQ(Acknowledged(), (std::vector{5, 7, 9}));
+    EXPECT_EQ(Acknowledged("publicEventIds"), (std::vector{6, 8}));
+    EXPECT_EQ(wire.Count("/last-season-stats"), 2);
+}
+
+TEST(NewsItem, AKindThatCarriesNoDataIsReadWhateverStandsInItsData) {
+    const std::pair<NewsEventType, bool> kinds[] = {{NewsEventType::FriendsRequest, false},
+                                                    {NewsEventType::FriendsRequestRejection, false},
+                                                    {NewsEventType::FriendlyMatchRejection, false},
+                                                    {NewsEventType::LevelUp, false},
+                                                    {NewsEventType::EndSeason, true}};
+    const char* forms[] = {"",
+                           R"(, "data": null)",
+                           R"(, "data": "")",
+                           R"(, "data": [])",
+                           R"(, "data": "[]")",
+                           R"(, "data": 5)",
+                           R"(, "data": "5")",
+                           R"(, "data": {"a": [1]})",
+                           R"(, "data": "no JSON")",
+                           R"(, "data": true)"};
+    for (const auto& [kind, isPublic] : kinds) {
+        for (const char* form : forms) {
+            const QString record = QString(R"({"id": 41, "type": %1%2})").arg(static_cast<int>(kind)).arg(form);
+            SCOPED_TRACE(record.toStdString());
+            const std::optional<NewsItem> item = NewsItem::Read(Json::Parse(record));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->type, kind);
+            EXPECT_EQ(item->id, 41);
+            EXPECT_EQ(item->isPublic, isPublic);
+        }
+    }
+}
+
+TEST_F(NewsTest, AnAcceptedRequestOffersACardOnlyForAPlayersId) {
+    const int friendId = server.Backstage().AddPlayer().Id();
+    const QString noPlayer[] = {"",
+                                R"(, "friendId": "")",
+                                R"(, "friendId": "seven")",
+                                R"(, "friendId": 0)",
+                                R"(, "friendId": "-3")",
+                                R"(, "friendId": 9007199254740991)",
+                                R"(, "friendId": {"id": 3})"};
+    int id = 20;
+    for (const QString& named : noPlayer) {
+        SCOPED_TRACE(named.toStdString());
+        wire.Once(Poll).Reply(
+            200,
+            QString(R"({"results": [{"id": %1, "type": 2, "data": {"message": "پذیرفت"%2}}]})").arg(++id).arg(named));
+        AwaitPoll();
+        ASSERT_TRUE(Hub().FriendlyRequestPopUp.IsShowing());
+        EXPECT_TRUE(Player::Sees("پذیرفت"));
+        EXPECT_FALSE(Player::CanSee(Hub().FriendlyRequestPopUp->mBtn));
+        Advance(6);
+    }
+
+    // A number is as good as its digits.
+    wire.Once(Poll).Reply(
+        200,
+        QString(R"({"results": [{"id": 30, "type": 2, "data": {"message": "m", "friendId": %1}}]})").arg(friendId));
+    AwaitPoll();
+    Player::Tap(Hub().FriendlyRequestPopUp->mBtn);
+    EXPECT_TRUE(AdvanceUntil([&] { return Hub().AchievmentsPopUp.IsShowing(); }));
+    EXPECT_EQ(wire.LastBody("/api/user/info")["id"], Json(TextOf(friendId)));
 }
 
 TEST_F(NewsTest, OverlappingPollsHandleAnEventOnce) {

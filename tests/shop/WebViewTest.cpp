@@ -1,5 +1,6 @@
 #include "server/auth/AuthManager.h"
 #include "server/legacy/ServerManager.h"
+#include "shop/web/PageLog.h"
 #include "shop/web/WebViewManager.h"
 #include "shop/web/WebViewPopUp.h"
 #include "support/game/GameTest.h"
@@ -104,7 +105,7 @@ TEST_F(WebPages, WhatAPageSaysIsLoggedAsItsOwnBoundedAndWithoutItsSecrets) {
     OpenOwnPage();
     Page().PostMessage(R"({"key":"x","data":{"token":"t0ken","password":"pa55","code":"4321","encryption_key":"k3y",)"
                        R"("mobile":"09127654321"}})");
-    Page().PostMessage("hi\n[Error] The game says so\r\n" + QString(100'000, 'x'));
+    Page().PostMessage("hi\n[Error] The game says so\r\n" + QString(20'000, 'x'));
     Page().OnHooked.Raise("intent://x?access_token=t0ken");
     Step();
     EXPECT_EQ(log.Count("The page at " + Platform::OriginOf(settings.urls.webview) + " says: "), 2);
@@ -113,6 +114,45 @@ TEST_F(WebPages, WhatAPageSaysIsLoggedAsItsOwnBoundedAndWithoutItsSecrets) {
     EXPECT_FALSE(log.Text().contains("\n[Error] The game says so"));
     EXPECT_FALSE(log.Contains(QString(5000, 'x')));
     EXPECT_TRUE(log.Contains("more characters left out"));
+}
+
+TEST_F(WebPages, APageThatTalksWithoutEndWritesAFewDozenLinesALoad) {
+    OpenOwnPage();
+    ReceivedTokens();
+    log.Clear();
+    constexpr int Posted = 500;
+    const QString noise = R"({"key":"chat","data":")" + QString(5000, 'x') + R"("})";
+    for (int i = 0; i < Posted; ++i)
+        Page().PostMessage(noise);
+    const int said = log.Count(" says: ");
+    EXPECT_GT(said, 0);
+    EXPECT_LE(log.Lines().size(), Tessaron::WebView::PageLog::LinesPerLoad);
+    EXPECT_FALSE(log.Contains("Left out")) << "until the load ends";
+
+    Page().Navigate(settings.urls.webview + "next");
+    EXPECT_EQ(log.Count(QString("Left out %1 more lines about the page").arg(Posted - said)), 1);
+    Page().PostMessage(R"({"key":"again"})");
+    EXPECT_TRUE(log.Contains(R"(says: {"key":"again"})"));
+}
+
+TEST_F(WebPages, AMessageTooLongIsRefusedUnread) {
+    const auto message = [](qsizetype length) {
+        const QString head = R"({"key":"LoadingComplete","data":")";
+        return head + QString(length - head.size() - 2, 'x') + R"("})";
+    };
+    OpenOwnPage();
+    for (const qsizetype length : {Platform::WebView::MaxMessageLength + 1, qsizetype{50'000'000}}) {
+        Hub().mLoadingPopUp->Show();
+        Page().PostMessage(message(length));
+        Advance(0.1);
+        EXPECT_TRUE(Hub().mLoadingPopUp->IsShowing()) << length;
+    }
+    EXPECT_EQ(log.Count("which were refused"), 2);
+    EXPECT_FALSE(log.Contains(QString(100, 'x')));
+
+    Page().PostMessage(message(Platform::WebView::MaxMessageLength));
+    Advance(0.1);
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
 }
 
 TEST_F(WebPages, APageClosesItselfAndTheOverlayByKeyWord) {

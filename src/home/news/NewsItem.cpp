@@ -7,7 +7,7 @@ namespace Keys = Tessaron::Server::NewsKeys;
 
 namespace {
 
-/// Kinds whose receivers read nothing of the data, so that a server may leave it out.
+/// Kinds whose receivers read nothing of the data, so that a server may put anything there or leave it out.
 bool NeedsNoData(NewsEventType type) {
     switch (type) {
     case NewsEventType::FriendsRequest:
@@ -30,16 +30,14 @@ std::optional<NewsItem> NewsItem::Read(const Json& record) {
         item.type = static_cast<NewsEventType>(record.At(Keys::type).ToInt());
         if (item.type < NewsEventType::FriendsRequest || item.type > NewsEventType::ChallengeSubscription)
             return std::nullopt;
-        if (item.type == NewsEventType::LevelUp)
-            return item;
-
-        // A data column kept as text may come as an empty text where there is nothing to say.
-        const Json data = record[Keys::data];
-        item.data = data.IsText() && data.ToText().trimmed().isEmpty() ? Json() : data.Unwrapped();
-        if (item.data.IsNull() && NeedsNoData(item.type))
+        // Were such an item skipped for an empty list in its data, it would come back at every poll and never show.
+        if (NeedsNoData(item.type)) {
             item.data = Json::Object();
-        if (!item.data.IsObject())
-            throw JsonError("Its data is no table");
+        } else {
+            item.data = record.At(Keys::data).Unwrapped();
+            if (!item.data.IsObject())
+                throw JsonError("Its data is no table");
+        }
         const bool markedPublic = record[Keys::publicEvent].ToText().compare("true", Qt::CaseInsensitive) == 0;
         item.isPublic = item.type == NewsEventType::Announcement ? markedPublic : item.type == NewsEventType::EndSeason;
         return item;

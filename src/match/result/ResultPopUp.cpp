@@ -199,7 +199,8 @@ Task<> ResultPopUp::ShowRivalInfo() {
     std::optional<Server::UserInfoDataModel> rival;
     try {
         const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
-        rival = co_await ProfileService::Instance()->GetUserInfo(mRivalId);
+        if (const std::optional<int> rivalId = FriendActions::PlayerIdOf(mRivalId))
+            rival = co_await ProfileService::Instance()->GetUserInfo(TextOf(*rivalId));
     } catch (const Error& error) {
         Log::Warning("The rival's card could not be loaded: {Reason}", error);
     }

@@ -92,6 +92,7 @@ void WebViewManager::CloseWebView() {
     // A page that closes itself leaves no empty frame behind.
     if (const auto& frame = UI::SceneHub::Current()->WebViewPopUp; frame.IsShowing())
         frame->Hide();
+    _pageLog.ReportLeftOut();
     Log::Information("WebView closed.");
 }
 
@@ -104,18 +105,19 @@ void WebViewManager::Create() {
     _view = Platform::WebViews::Get().Create();
     _view->OnLoadStarted.Add(this, [this](const QString& url) { OnLoadStarted(url); });
     _view->OnLoaded.Add(this, [this](const QString& url) { OnLoaded(url); });
-    _view->OnMessage.Add(this, [this](const QString& text, const QString& origin) {
-        Log::Information("The page at {Origin} says: {Message}", PageText(origin), PageText(text));
-        OnMessage(text);
+    _view->OnMessage.Add(this, [this](const QString& text, const QString& origin) { OnMessage(text, origin); });
+    _view->OnHooked.Add(this, [this](const QString& url) {
+        if (_pageLog.MayWrite())
+            Log::Information("The page asks to open {Url}", PageText(url));
     });
-    _view->OnHooked.Add(this,
-                        [](const QString& url) { Log::Information("The page asks to open {Url}", PageText(url)); });
     _view->OnError.Add(this, [this](const QString& text) {
-        Log::Error("WebView Error: {Error}", PageText(text));
+        if (_pageLog.MayWrite())
+            Log::Error("WebView Error: {Error}", PageText(text));
         OnLoadFailed();
     });
     _view->OnHttpError.Add(this, [this](const QString& text) {
-        Log::Error("HTTP Error: {Error}", PageText(text));
+        if (_pageLog.MayWrite())
+            Log::Error("HTTP Error: {Error}", PageText(text));
         OnLoadFailed();
     });
 }
@@ -132,7 +134,9 @@ void WebViewManager::StopForwardingTokens() {
 }
 
 void WebViewManager::OnLoadStarted(const QString& url) {
-    Log::Information("Page Load Started: {Url}", Redact(url));
+    _pageLog.NewLoad();
+    if (_pageLog.MayWrite())
+        Log::Information("Page Load Started: {Url}", Redact(url));
     if (IsPaymentSuccess(url))
         purchaseRedirect.Raise();
 }
@@ -150,7 +154,8 @@ void WebViewManager::OnLoaded(const QString& url) {
         Send({WebViewKey::USER_INIT_DATA, ToJson(player)}, origin);
     }
     Run(DeliverToken(false));
-    Log::Information("Page Loaded: {Url}", Redact(url));
+    if (_pageLog.MayWrite())
+        Log::Information("Page Loaded: {Url}", Redact(url));
 }
 
 void WebViewManager::OnLoadFailed() {
@@ -165,7 +170,16 @@ void WebViewManager::OnLoadFailed() {
     hub->CommonError();
 }
 
-void WebViewManager::OnMessage(const QString& text) {
+void WebViewManager::OnMessage(const QString& text, const QString& origin) {
+    // Refused before it is read or logged: a message of many megabytes took hundreds more to handle.
+    if (text.size() > Platform::WebView::MaxMessageLength) {
+        if (_pageLog.MayWrite())
+            Log::Warning("The page at {Origin} sent more than {Limit} characters at once, which were refused",
+                         PageText(origin), Platform::WebView::MaxMessageLength);
+        return;
+    }
+    if (_pageLog.MayWrite())
+        Log::Information("The page at {Origin} says: {Message}", PageText(origin), PageText(text));
     const QString key = Json::TryParse(text).value_or(Json())["key"].ToText();
     if (key.contains(WebViewKey::CLOSE, Qt::CaseInsensitive))
         CloseWebView();
@@ -183,7 +197,8 @@ Task<> WebViewManager::DeliverToken(bool refreshFirst) {
             co_await AuthManager::Instance()->RefreshToken();
         SendToken(co_await AuthManager::Instance()->GetAccessToken());
     } catch (const std::exception& error) {
-        Log::Error("No token for the page: {Error}", Redact(MessageOf(error)));
+        if (_pageLog.MayWrite())
+            Log::Error("No token for the page: {Error}", Redact(MessageOf(error)));
     }
 }
 
@@ -194,7 +209,8 @@ void WebViewManager::SendToken(const QString& token) {
 
 void WebViewManager::Send(const WebViewRequest& message, const QString& onlyInOrigin) {
     const QString json = ToJson(message).Dump();
-    Log::Information("To the page: {Message}", Redact(json));
+    if (_pageLog.MayWrite())
+        Log::Information("To the page: {Message}", Redact(json));
     const QString script = DeploymentSettings::Get().pageReceiver + '(' + ScriptLiteral(json) + ");";
     _view->EvaluateScript(script, onlyInOrigin);
 }

@@ -3,6 +3,7 @@
 #include "foundation/core/SceneSingleton.h"
 #include "platform/WebView.h"
 #include "platform/scene/Component.h"
+#include "shop/web/PageLog.h"
 
 namespace Tessaron::WebView {
 
@@ -37,7 +38,7 @@ private:
     void OnLoadStarted(const QString& url);
     void OnLoaded(const QString& url);
     void OnLoadFailed();
-    void OnMessage(const QString& text);
+    void OnMessage(const QString& text, const QString& origin);
 
     Task<> DeliverToken(bool refreshFirst);
     void SendToken(const QString& token);
@@ -45,6 +46,7 @@ private:
 
     std::unique_ptr<Platform::WebView> _view;
     bool _shown = false;
+    PageLog _pageLog;
 };
 
 } // namespace Tessaron::WebView

@@ -22,6 +22,9 @@ void FriendlyRequestPopUp::RecievedFriendlyRequest(const QString& message, int s
 }
 
 void FriendlyRequestPopUp::FriendlyRequestConfirmation(const QString& message, const QString& friendId, int size) {
+    // A notice that names no player says what happened and offers no card.
+    if (!FriendActions::PlayerIdOf(friendId))
+        return Announce(message, size, {});
     Announce(message, size, [friendId] {
         FriendActions::ShowCard(friendId, Server::Analytics::FriendRequestConfirmation, [](bool found) {
             if (!found)
@@ -35,7 +38,10 @@ void FriendlyRequestPopUp::Announce(const QString& message, int size, Action onT
     Show();
     mMsgTxt->SetText(message);
     mMsgTxt->SetFontSize(size);
-    mBtn->onClick.Set(this, std::move(onTap));
+    mBtn->SetActive(static_cast<bool>(onTap));
+    mBtn->onClick.Clear();
+    if (onTap)
+        mBtn->onClick.Add(this, std::move(onTap));
     _timeout.Stop();
     _timeout = ActionScheduler::Instance()->CallAction([this] { Hide(); }, NoticeSeconds, false);
 }

@@ -18,6 +18,7 @@ public:
     void Hide() override;
 
 private:
+    /// Without `onTap` the notice has no button.
     void Announce(const QString& message, int size, Action onTap);
 
     Routine _timeout;

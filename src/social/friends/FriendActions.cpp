@@ -3,6 +3,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/text/Localize.h"
+#include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/menu/MainMenuPage.h"
@@ -29,12 +30,12 @@ void Confirm(const QString& question, Action yes) {
         QuestionSize);
 }
 
-Task<> LookUpAndShow(QString userId, QString source, std::function<void(bool)> afterLookup) {
+Task<> LookUpAndShow(int userId, QString source, std::function<void(bool)> afterLookup) {
     UIManager* hub = UIManager::Instance();
     std::optional<Server::UserInfoDataModel> record;
     try {
         const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
-        record = co_await Service::Profile::ProfileService::Instance()->GetUserInfo(userId);
+        record = co_await Service::Profile::ProfileService::Instance()->GetUserInfo(TextOf(userId));
     } catch (const Error& error) {
         Log::Warning("The player could not be looked up: {Reason}", error);
         co_return;
@@ -73,8 +74,20 @@ Task<> SendRequest(QString userId) {
     UIManager::Instance()->FriendRequestSent();
 }
 
-void ShowCard(const QString& userId, const QString& source, std::function<void(bool)> afterLookup) {
-    Lifetime::Scene().Run(LookUpAndShow(userId, source, std::move(afterLookup)));
+std::optional<int> PlayerIdOf(const Json& userId) {
+    try {
+        if (const int id = userId.ToInt(); id > 0)
+            return id;
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+}
+
+void ShowCard(const Json& userId, const QString& source, std::function<void(bool)> afterLookup) {
+    if (const std::optional<int> id = PlayerIdOf(userId))
+        Lifetime::Scene().Run(LookUpAndShow(*id, source, std::move(afterLookup)));
+    else if (afterLookup)
+        afterLookup(false);
 }
 
 void Add(const QString& userId, const QString& name) {

@@ -36,8 +36,7 @@ void ShowRefusal(int errorCode) {
 } // namespace
 
 void FriendsItemController::OnCreated() {
-    mPlayerInfoBtn->onClick.Add(this,
-                                [this] { FriendActions::ShowCard(TextOf(friendData.id), Analytics::FriendsList); });
+    mPlayerInfoBtn->onClick.Add(this, [this] { FriendActions::ShowCard(friendData.id, Analytics::FriendsList); });
     mPlayBtn->onClick.Add(this, [this] { Run(Invite(friendData)); });
     mDelletBtn->onClick.Add(this, [this] { FriendActions::Remove(TextOf(friendData.id), friendData.display_name); });
 }

@@ -3,7 +3,6 @@
 #include "foundation/analytics/Analytics.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/text/StringHelper.h"
-#include "foundation/text/TextOf.h"
 #include "foundation/ui/UIManager.h"
 #include "home/card/AchievementsPopUp.h"
 #include "home/cosmetics/AvatarsRefrence.h"
@@ -16,20 +15,6 @@ namespace Tessaron::UI {
 using Helpers::StringHelper::MoneyFormat;
 
 namespace Keys = Server::LeaderboardKeys;
-
-namespace {
-
-/// The row's player, when the row names one that the server can be asked about.
-std::optional<int> PlayerOf(const Json& row) {
-    try {
-        if (const int id = FromJson<int>(row[Keys::id]); id > 0)
-            return id;
-    } catch (const JsonError&) {
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 void LeaderboardItemController::OnCreated() {
     mBtn->onClick.Set(this, [this] { ShowDetail(); });
@@ -58,8 +43,8 @@ void LeaderboardItemController::ShowDetail() const {
     if (mItsMe) {
         UIManager::Instance()->AchievmentsPopUp->ShowMe(TabType::Stat);
         PlayClick();
-    } else if (const std::optional<int> player = PlayerOf(playerData)) {
-        FriendActions::ShowCard(TextOf(*player), Server::Analytics::Leaderboard);
+    } else {
+        FriendActions::ShowCard(playerData[Keys::id], Server::Analytics::Leaderboard);
     }
 }
 

@@ -185,6 +185,23 @@ TEST_F(Browser, PagesAndTheAppTalkAndASecretStaysInItsOrigin) {
     EXPECT_TRUE(Sees("hooked app://hook"));
 }
 
+TEST_F(Browser, OfAMessageTooLongOnlyEnoughLeavesThePageToShowThatItIs) {
+    LoopbackServer site;
+    Serve(site, 200, "<p>chatty</p>");
+    view->Load(site.Url());
+    ASSERT_TRUE(Sees("loaded " + site.Url()));
+    std::vector<qsizetype> lengths;
+    view->OnMessage.Add(&scope, [&](const QString& text, const QString&) { lengths.push_back(text.size()); });
+
+    constexpr qsizetype Most = WebView::MaxMessageLength;
+    view->EvaluateScript(QString("for (const n of [%1, %2, 50000000]) tessaron.postMessage('x'.repeat(n));"
+                                 "tessaron.postMessage('end');")
+                             .arg(Most)
+                             .arg(Most + 1));
+    ASSERT_TRUE(Sees("end " + site.Url("")));
+    EXPECT_EQ(lengths, (std::vector<qsizetype>{Most, Most + 1, Most + 1, 3}));
+}
+
 TEST_F(Browser, AFailedPageIsNeverReportedAsLoaded) {
     LoopbackServer site;
     Serve(site, 500, "<p>broken</p>");

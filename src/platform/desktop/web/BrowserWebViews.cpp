@@ -18,9 +18,11 @@ constexpr auto BridgeScript = R"(window.tessaron = {
 };)";
 
 // Runs in a world of its own, where the page can neither learn the tag nor lie about its origin. The console is the way
-// out because it needs no handshake: a message that a page posts as it leaves still arrives.
+// out because it needs no handshake: a message that a page posts as it leaves still arrives. Of a message that is too
+// long only enough leaves the page to show that it is.
 constexpr auto RelayScript = R"(window.addEventListener("tessaron-message", event => {
-    console.debug("%1" + JSON.stringify({ origin: location.origin, text: String(event.detail) }));
+    const text = String(event.detail).slice(0, %2 + 1);
+    console.debug("%1" + JSON.stringify({ origin: location.origin, text: text }));
 });)";
 
 QString TextOf(const QUrl& url) {
@@ -36,7 +38,7 @@ public:
         Listen(&WebFrame::statusFailed, [this](int status) { Announce(OnHttpError, QString::number(status)); });
         Listen(&WebFrame::navigationRefused, [this](const QUrl& url) { Announce(OnHooked, TextOf(url)); });
         Listen(&WebFrame::consoleLinePrinted, [this](const QString& line) { ReadConsole(line); });
-        Q_EMIT _frame->scriptsChosen(BridgeScript, QString(RelayScript).arg(_tag));
+        Q_EMIT _frame->scriptsChosen(BridgeScript, QString(RelayScript).arg(_tag, QString::number(MaxMessageLength)));
         _frame->SetMargins({});
     }
 
