@@ -106,6 +106,15 @@ TEST_F(EventsJourney, InvitationAndAcceptedInvitation) {
         Hub().FriendlyMatchRequestPopUp.base->Hide();
     });
 
+    // One that names no player could not be accepted: it is acknowledged and not offered.
+    const int lookUps = wire.Count("/api/user/info");
+    for (const char* data : {R"({"message": "بازی؟"})", R"({"message": "بازی؟", "friendId": "x"})"}) {
+        server.PushEvent(MyId(), EventType::FriendlyMatchRequest, data);
+        Deliver(EventType::FriendlyMatchRequest);
+        EXPECT_FALSE(Hub().FriendlyMatchRequestPopUp.IsShowing()) << data;
+    }
+    EXPECT_EQ(wire.Count("/api/user/info"), lookUps);
+
     Hub().FriendlyMatchMakingPopUp.base->Show();
     // A second invitation while this one waits is acknowledged and dropped.
     DevServer::ScriptedPlayer third = stage.AddPlayer();

@@ -16,6 +16,7 @@
 #include "social/friendly/FriendlyMatchMakingPopUp.h"
 #include "social/friendly/FriendlyMatchRequestPopUp.h"
 #include "social/friendly/FriendlyRequestPopUp.h"
+#include "social/friends/FriendActions.h"
 #include "social/friends/FriendsService.h"
 #include "social/rankings/EndSeasonPopUp.h"
 
@@ -71,6 +72,11 @@ bool News::Dispatch(const NewsItem& item) {
         if (hub->matchMakingPopUp.IsShowing() || hub->FriendlyMatchMakingPopUp.IsShowing() ||
             hub->ResultPopUp.IsShowing())
             return false;
+        // Accepting one that names no player would send the server an id that is none.
+        if (!FriendActions::PlayerIdOf(item.data[DefaultKeys::friendId])) {
+            Log::Warning("Event {Id} invites to a match without naming a player", item.id);
+            return false;
+        }
         hub->FriendlyMatchRequestPopUp->ReceivedMatchRequest(message, friendId, NoticeTextSize);
         break;
     case NewsEventType::FriendlyMatchConfirmation:
