@@ -56,7 +56,7 @@ public:
     void StartGame();
     /// StartGame in the next frame.
     void QueueStartGame();
-    /// Leaves the match: closes the socket and resets the in-match screen.
+    /// Leaves the match, ending one left behind, and resets the in-match screen.
     void ResetData();
 
     // The player's actions. The paid ones raise an InsufficientCoinException, the shield also a LimitExceededException.
@@ -187,6 +187,8 @@ private:
     /// Makes the next fetch go behind whatever waits, so that its snapshot answers for all of it.
     void FetchBehindAll();
     void EndConnection();
+    /// Closes the connection; a match that still runs is ended as one left behind.
+    void LeaveMatch();
     /// The match that the player gave up and left, which goes on out of sight until the server ends it.
     void EndMatchLeftBehind();
 

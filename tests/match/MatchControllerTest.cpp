@@ -9,6 +9,7 @@
 #include "match/states/AbstractRunningGameState.h"
 #include "server/ServerUtilities.h"
 #include "server/socket/ServerComunnicator.h"
+#include "social/friendly/FriendlyMatchMakingPopUp.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
@@ -342,6 +343,36 @@ TEST_F(MatchController, AMatchGivenUpOfflineLeavesTheBackKeyAloneAndEndsWhenTheN
 
     StartMatch();
     EXPECT_THAT(wire.SentMessages("FAST_EXIT"), SizeIs(1));
+}
+
+TEST_F(MatchController, AMatchGivenUpOfflineEndsWhenAFriendlyMatchIsAwaitedInVain) {
+    LaunchToMenu();
+    const DevServer::Account& friendOfMine = AddPlayer();
+    // Called off by the player, or by the clock when the friend says no.
+    for (const bool byTheClock : {false, true}) {
+        SCOPED_TRACE(byTheClock);
+        StartMatch();
+        wire.CutSocket();
+        Advance(8);
+        Player::Tap(Hud().giveUpBtn);
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+
+        Hub().FriendlyMatchMakingPopUp->SetFriend(friendOfMine.name, 0, 0, "", TextOf(friendOfMine.id));
+        if (byTheClock)
+            Advance(90);
+        else
+            Hub().FriendlyMatchMakingPopUp->CancelMatch();
+        AwaitThat("the menu", [] { return !Hub().FriendlyMatchMakingPopUp.IsShowing(); });
+        EXPECT_FALSE(Game().IsIn<Tessaron::Manager::AbstractRunningGameState>());
+
+        wire.ClearRequests();
+        const auto attempts = platform.webSockets.lines.size();
+        wire.RestoreSocket();
+        Advance(6);
+        EXPECT_EQ(wire.Count(server.ClientRoots().connectionTest), 0);
+        EXPECT_EQ(platform.webSockets.lines.size(), attempts);
+    }
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
