@@ -7,6 +7,7 @@
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
 #include "match/states/AbstractRunningGameState.h"
+#include "match/states/end/FinishedGame.h"
 #include "server/ServerUtilities.h"
 #include "server/socket/ServerComunnicator.h"
 #include "social/friendly/FriendlyMatchMakingPopUp.h"
@@ -373,6 +374,36 @@ TEST_F(MatchController, AMatchGivenUpOfflineEndsWhenAFriendlyMatchIsAwaitedInVai
         EXPECT_EQ(wire.Count(server.ClientRoots().connectionTest), 0);
         EXPECT_EQ(platform.webSockets.lines.size(), attempts);
     }
+}
+
+TEST_F(MatchController, AMatchThatEndsOutOfSightEndsAsItselfWhenTheNextIsPreparedMeanwhile) {
+    LaunchToMenu();
+    StartMatch();
+    wire.CutSocket();
+    Advance(8);
+    Player::Tap(Hud().giveUpBtn);
+    Player::TapKey("TITLE_GAME_GIVE_UP");
+    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    wire.RestoreSocket();
+    AwaitThat("the server's verdict", [] { return Game().IsIn<Tessaron::Manager::FinishedGame>(); });
+    const GameRunDto lost = Game().CurrentGameRunDto;
+    platform.audio.played.clear();
+
+    // The next match, as a friendly one on a run in which the player has won.
+    GameRunDto next = lost;
+    next.id = lost.id + 1;
+    next.move_index = lost.move_index + 7;
+    for (auto& player : next.players)
+        player.won = player.userId == MyId();
+    Game().SetGameData(next, Tessaron::GameType::Friendly);
+    Advance(8);
+
+    EXPECT_EQ(platform.audio.TimesHeard("WinMatch"), 0);
+    EXPECT_EQ(platform.audio.TimesHeard("LoseMatch"), 1);
+    EXPECT_THAT(platform.analytics.Named("Friendly_Game_Finish"), SizeIs(0));
+    const auto finished = platform.analytics.Named("PVP_Game_Finish");
+    ASSERT_THAT(finished, SizeIs(1));
+    EXPECT_EQ(finished.front().At("Total_Turns"), TextOf(lost.move_index));
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
