@@ -131,9 +131,15 @@ TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHas
     Advance(0.1);
     EXPECT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA", "GET_HINT"));
 
-    // A snapshot from before the hint went out does not end it, nor lets a second one be bought.
+    // Snapshots from before the hint went out do not end it, nor let a second one be bought: the answer that sends
+    // the catch-up's fetch, and then, though that fetch has gone out, the rival's poll and a late answer of the
+    // player's own.
     Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
-    EXPECT_TRUE(Game().BlockTile());
+    for (const int sender : {Game().rivalUserId, MyId()}) {
+        Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0), .senderUserId = sender});
+        EXPECT_TRUE(Game().IsCatchingUp());
+        EXPECT_TRUE(Game().BlockTile());
+    }
     Game().GetHint();
     GameRunDto hinted = RunAt(0);
     hinted.hint = Backstage().BestWord(MyId());
@@ -147,6 +153,67 @@ TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHas
     EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
     EXPECT_FALSE(Game().BlockTile());
     EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(1));
+}
+
+TEST_F(MatchController, ACatchUpEndsOnASnapshotThatShowsACommandWhoseAnswerCouldNotBeRead) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    Game().CurrentCoin = 10000;
+    Player::Tap(Hud().board->hintBtn);
+    platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
+    Advance(0.1);
+    ASSERT_THAT(SentSinceIntercept(), ElementsAre("GET_HINT", "FETCH_DATA"));
+
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0), .senderUserId = Game().rivalUserId});
+    EXPECT_TRUE(Game().IsCatchingUp());
+    GameRunDto hinted = RunAt(0);
+    hinted.hint = Backstage().BestWord(MyId());
+    for (auto& player : hinted.players)
+        player.hintCount = player.userId == MyId() ? 1 : 0;
+    Receive({.type = "FETCH_DATA", .gameRunDto = hinted, .senderUserId = MyId()});
+    EXPECT_FALSE(Game().IsCatchingUp());
+    Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5);
+    EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
+    EXPECT_FALSE(Game().BlockTile());
+}
+
+TEST_F(MatchController, UnreadableFramesBringOneFetchAtATimeAndInTheEndCountAsALostLine) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    FakeLine& line = *platform.webSockets.lines.back();
+    const auto attempts = platform.webSockets.lines.size();
+    const QString garbled = FrameOf("{").left(20);
+    const auto fetches = [this] { return SentSinceIntercept().count("FETCH_DATA"); };
+    // A burst, of the rival's frames and of answers alike, brings one fetch.
+    for (int frame = 0; frame < 100; ++frame)
+        line.Deliver(garbled);
+    Advance(0.1);
+    EXPECT_EQ(fetches(), 1);
+
+    // All that comes stays unreadable: each fetch is made again after a pause that doubles up to 8 s, and 30 s
+    // after the last readable frame the line is given up.
+    constexpr double Step = 0.1;
+    std::vector<int> pauses;
+    double sinceAsked = 0.1;
+    double elapsed = 0.1;
+    for (qsizetype asked = 1; line.IsOpen() && elapsed < 40; elapsed += Step) {
+        line.Deliver(garbled);
+        Advance(Step);
+        sinceAsked += Step;
+        if (fetches() > asked) {
+            asked = fetches();
+            pauses.push_back(qRound(sinceAsked));
+            sinceAsked = 0;
+        }
+    }
+    EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 8));
+    EXPECT_NEAR(elapsed, 30, 0.5);
+    // As after a cut, the socket tries again, and the line that it opens is caught up on.
+    AwaitThat("the line", [] { return ServerComunnicator::Instance()->IsOpen(); });
+    EXPECT_GT(platform.webSockets.lines.size(), attempts);
+    AwaitThat("the catch-up", [] { return !Game().IsCatchingUp(); });
 }
 
 TEST_F(MatchController, ATimeOutThatGoesOutWhileCatchingUpIsWaitedForAndSentOnce) {
