@@ -43,6 +43,35 @@ protected:
         return run;
     }
 
+    /// Gives up with the line cut, and so leaves the match to go on out of sight.
+    void GiveUpOffline() {
+        wire.CutSocket();
+        Advance(8);
+        Player::Tap(Hud().giveUpBtn);
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    }
+
+    /// From the menu to the player's turn, with coins for anything, and from then on the test speaks for the server.
+    void StartMatchWithCoinsToSpend() {
+        LaunchToMenu();
+        StartMatch();
+        Intercept();
+        Game().CurrentCoin = 10000;
+    }
+
+    /// The current run once the player has bought a hint.
+    GameRunDto Hinted() {
+        GameRunDto hinted = RunAt(0);
+        hinted.hint = Backstage().BestWord(MyId());
+        for (auto& player : hinted.players)
+            player.hintCount = player.userId == MyId() ? 1 : 0;
+        return hinted;
+    }
+
+    /// Waits while the hint's word is spelt out on the board.
+    static void SpellOut(const GameRunDto& hinted) { Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5); }
+
     /// The socket frame that carries this match message.
     static QString FrameOf(const QString& plain) {
         const GameRunDto& run = Game().CurrentGameRunDto;
@@ -117,10 +146,7 @@ TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOu
 }
 
 TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHasSeenTheHint) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     // One poll on the line and one waiting, and the hint is bought behind them.
     Game().RefreshBoard();
     Game().RefreshBoard();
@@ -141,25 +167,19 @@ TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHas
         EXPECT_TRUE(Game().BlockTile());
     }
     Game().GetHint();
-    GameRunDto hinted = RunAt(0);
-    hinted.hint = Backstage().BestWord(MyId());
-    for (auto& player : hinted.players)
-        player.hintCount = player.userId == MyId() ? 1 : 0;
+    const GameRunDto hinted = Hinted();
     Receive({.type = "GET_HINT", .gameRunDto = hinted});
     // The snapshot that ends the catch-up comes while the word is spelt out, and lets it finish.
     Receive({.type = "FETCH_DATA", .gameRunDto = hinted});
     EXPECT_FALSE(Game().IsCatchingUp());
-    Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5);
+    SpellOut(hinted);
     EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
     EXPECT_FALSE(Game().BlockTile());
     EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(1));
 }
 
 TEST_F(MatchController, ACatchUpEndsOnASnapshotThatShowsACommandWhoseAnswerCouldNotBeRead) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     Player::Tap(Hud().board->hintBtn);
     platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
     Advance(0.1);
@@ -167,13 +187,10 @@ TEST_F(MatchController, ACatchUpEndsOnASnapshotThatShowsACommandWhoseAnswerCould
 
     Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0), .senderUserId = Game().rivalUserId});
     EXPECT_TRUE(Game().IsCatchingUp());
-    GameRunDto hinted = RunAt(0);
-    hinted.hint = Backstage().BestWord(MyId());
-    for (auto& player : hinted.players)
-        player.hintCount = player.userId == MyId() ? 1 : 0;
+    const GameRunDto hinted = Hinted();
     Receive({.type = "FETCH_DATA", .gameRunDto = hinted, .senderUserId = MyId()});
     EXPECT_FALSE(Game().IsCatchingUp());
-    Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5);
+    SpellOut(hinted);
     EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
     EXPECT_FALSE(Game().BlockTile());
 }
@@ -388,11 +405,7 @@ TEST_F(MatchController, AMatchGivenUpOfflineLeavesTheBackKeyAloneAndEndsWhenTheN
     LaunchToMenu();
     StartMatch();
     const int left = Game().CurrentGameRunDto.id;
-    wire.CutSocket();
-    Advance(8);
-    Player::Tap(Hud().giveUpBtn);
-    Player::TapKey("TITLE_GAME_GIVE_UP");
-    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    GiveUpOffline();
     // The menu's own question, whether to quit, and not the match's.
     Player::PressBack();
     EXPECT_FALSE(Game().ExitGamePopup.IsShowing());
@@ -420,11 +433,7 @@ TEST_F(MatchController, AMatchGivenUpOfflineEndsWhenAFriendlyMatchIsAwaitedInVai
     for (const bool byTheClock : {false, true}) {
         SCOPED_TRACE(byTheClock);
         StartMatch();
-        wire.CutSocket();
-        Advance(8);
-        Player::Tap(Hud().giveUpBtn);
-        Player::TapKey("TITLE_GAME_GIVE_UP");
-        AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+        GiveUpOffline();
 
         Hub().FriendlyMatchMakingPopUp->SetFriend(friendOfMine.name, 0, 0, "", TextOf(friendOfMine.id));
         if (byTheClock)
@@ -446,11 +455,7 @@ TEST_F(MatchController, AMatchGivenUpOfflineEndsWhenAFriendlyMatchIsAwaitedInVai
 TEST_F(MatchController, AMatchThatEndsOutOfSightEndsAsItselfWhenTheNextIsPreparedMeanwhile) {
     LaunchToMenu();
     StartMatch();
-    wire.CutSocket();
-    Advance(8);
-    Player::Tap(Hud().giveUpBtn);
-    Player::TapKey("TITLE_GAME_GIVE_UP");
-    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    GiveUpOffline();
     wire.RestoreSocket();
     AwaitThat("the server's verdict", [] { return Game().IsIn<Tessaron::Manager::FinishedGame>(); });
     const GameRunDto lost = Game().CurrentGameRunDto;
@@ -512,10 +517,7 @@ TEST_F(MatchController, AReconnectKeepsTheKeyThatALaterRunLeavesOut) {
 }
 
 TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     const auto rivalPolls = [](const GameRunDto& run) {
         Receive({.type = "FETCH_DATA", .gameRunDto = run, .senderUserId = Game().rivalUserId});
     };
@@ -546,16 +548,10 @@ TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
 }
 
 TEST_F(MatchController, LeavingTheTurnStopsAHintThatIsStillBeingSpelt) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     Player::Tap(Hud().board->hintBtn);
-    GameRunDto hinted = RunAt(0);
-    hinted.hint = Backstage().BestWord(MyId());
+    const GameRunDto hinted = Hinted();
     ASSERT_GE(hinted.hint.size(), 3U);
-    for (auto& player : hinted.players)
-        player.hintCount = player.userId == MyId() ? 1 : 0;
     Receive({.type = "GET_HINT", .gameRunDto = hinted});
     EXPECT_THAT(Hud().SelectedList(), SizeIs(1));
 
