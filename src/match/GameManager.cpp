@@ -46,8 +46,7 @@ void GameManager::OnBackKey() {
 }
 
 void GameManager::SetGameData(const GameCore::GameRunDto& run, Tessaron::GameType type) {
-    if (IsLive())
-        EndMatchLeftBehind();
+    LeaveMatch();
     GameType = type;
     SetGameMode(GameMode::API);
     GameConfigData = Server::ConfigManager::Instance()->GameConfigDataDictionary.At(type);
@@ -79,8 +78,16 @@ void GameManager::QueueStartGame() {
 }
 
 void GameManager::ResetData() {
-    EndConnection();
+    LeaveMatch();
     ResetHUD();
+}
+
+void GameManager::LeaveMatch() {
+    // A match given up on a lost line may still run out of sight, testing the line every second.
+    if (IsLive())
+        EndMatchLeftBehind();
+    else
+        EndConnection();
 }
 
 void GameManager::SetState(std::shared_ptr<Manager::GameState> state) {

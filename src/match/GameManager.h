@@ -56,7 +56,7 @@ public:
     void StartGame();
     /// StartGame in the next frame.
     void QueueStartGame();
-    /// Leaves the match: closes the socket and resets the in-match screen.
+    /// Leaves the match, ending one left behind, and resets the in-match screen.
     void ResetData();
 
     // The player's actions. The paid ones raise an InsufficientCoinException, the shield also a LimitExceededException.
@@ -184,9 +184,15 @@ private:
     void OnUnreadableFrame() override;
     /// Fetches the board, whose snapshot settles whatever may have been lost on the way.
     void CatchUp();
+    /// Asks for snapshots until one settles the catch-up, one at a time and ever more slowly while the answers
+    /// cannot be read; a line that brings nothing readable for long is given up, so that it is opened anew.
+    Task<> CatchingUp();
+    void EndCatchUp();
     /// Makes the next fetch go behind whatever waits, so that its snapshot answers for all of it.
     void FetchBehindAll();
     void EndConnection();
+    /// Closes the connection; a match that still runs is ended as one left behind.
+    void LeaveMatch();
     /// The match that the player gave up and left, which goes on out of sight until the server ends it.
     void EndMatchLeftBehind();
 
@@ -195,6 +201,13 @@ private:
     Server::Socket::ReconnectCheck _reconnectCheck;
     std::deque<Outgoing> _outbox;
     bool _catchingUp = false;
+    Routine _catchUp;
+    /// Since the catch-up last asked, an answer was lost or did not settle it.
+    bool _askAgain = false;
+    /// The line has been reopened since the last command went out, so no answer to that command can come.
+    bool _answersLostWithLine = false;
+    /// Real time of the last readable frame, the line's opening or the start of a catch-up.
+    double _lineAliveAt = 0;
     /// The catch-up's fetch has gone out, behind everything that waited, so the next snapshot has seen it all.
     bool _catchUpAsked = false;
     /// The player gave up and the server has not yet ended the match; with the line down the player has left.

@@ -21,6 +21,11 @@ constexpr double StartDeadline = 30;
 constexpr double CheckRate = 3;
 constexpr double RefreshAfterAttempt = 2;
 constexpr double LoadingMarkSeconds = 2;
+/// Pauses before a snapshot whose answer could not be read is asked for again: the first, doubled up to the last.
+constexpr double FirstAskAgainPause = 1;
+constexpr double LongestAskAgainPause = 8;
+/// Without a readable frame for so long, a line that delivers only what cannot be read counts as lost.
+constexpr double UnreadableLineLimit = 30;
 
 bool IsSocketOpen() {
     return ServerComunnicator::Instance()->IsOpen();
@@ -67,6 +72,7 @@ Task<> GameManager::OpenFirstConnection() {
 void GameManager::OnSocketOpened() {
     const bool reopened = mGameMode == GameMode::Socket;
     socketIsLostConnection = false;
+    _lineAliveAt = Time::Now(TimeKind::Real);
     SetGameMode(GameMode::Socket);
     refreshBoardData.Reset();
     Hud()->ShowLoading(false);
@@ -77,6 +83,7 @@ void GameManager::OnSocketOpened() {
             UI::UIManager::Instance()->mLoadingPopUp->Hide();
         // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
         _outbox.clear();
+        _answersLostWithLine = true;
         CatchUp();
     }
     if (_exitOwed && !CurrentGameRunDto.IsFinished())
@@ -85,13 +92,42 @@ void GameManager::OnSocketOpened() {
 
 void GameManager::OnUnreadableFrame() {
     // The frame may have been the answer that the next message waits for, and nothing else would end that wait.
-    CatchUp();
+    // Once a catch-up runs, it asks again in its own time: an answer per frame would let unreadable frames multiply.
+    if (_catchUp.IsRunning())
+        _askAgain = true;
+    else
+        CatchUp();
 }
 
 void GameManager::CatchUp() {
     _catchingUp = true;
-    FetchBehindAll();
-    ForceRefresh();
+    _catchUp.Stop();
+    _catchUp = _match.Run(CatchingUp());
+}
+
+Task<> GameManager::CatchingUp() {
+    _lineAliveAt = std::max(_lineAliveAt, Time::Now(TimeKind::Real));
+    const auto lineLost = [this] { return Time::Now(TimeKind::Real) > _lineAliveAt + UnreadableLineLimit; };
+    for (double pause = FirstAskAgainPause;; pause = std::min(2 * pause, LongestAskAgainPause)) {
+        _askAgain = false;
+        FetchBehindAll();
+        ForceRefresh();
+        co_await WaitUntil([this, lineLost] { return _askAgain || lineLost(); });
+        const double askAt = Time::Now(TimeKind::Real) + pause;
+        co_await WaitUntil([askAt, lineLost] { return Time::Now(TimeKind::Real) >= askAt || lineLost(); });
+        if (lineLost()) {
+            Log::Warning("No readable frame for {Seconds} s: the line counts as lost", UnreadableLineLimit);
+            ServerComunnicator::Instance()->Drop();
+            co_return;
+        }
+    }
+}
+
+void GameManager::EndCatchUp() {
+    _catchingUp = false;
+    _catchUpAsked = false;
+    _answersLostWithLine = false;
+    _catchUp.Stop();
 }
 
 void GameManager::OnSocketRetrying() {
@@ -166,8 +202,7 @@ void GameManager::EndConnection() {
     _outbox.clear();
     socketInProcess = false;
     socketIsLostConnection = false;
-    _catchingUp = false;
-    _catchUpAsked = false;
+    EndCatchUp();
     _exitOwed = false;
     Hud()->ShowConnectionText(false);
 }

@@ -39,6 +39,7 @@ void GameManager::SendCommandOnSocket(const QString& type, const MoveDto& move, 
         throw Exceptions::SocketConnectionException();
     }
     SendToWebSocket(type, move, includeHistory);
+    _answersLostWithLine = false;
     // A command that goes out while catching up, such as a time-out after its pause, must be seen by the snapshot
     // that ends it.
     if (_catchingUp) {
@@ -81,6 +82,7 @@ void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
         OnUnreadableFrame();
         return;
     }
+    _lineAliveAt = Time::Now(TimeKind::Real);
     const bool catchUpAsked = _catchUpAsked;
     socketInProcess = false;
     SendNext();
@@ -106,10 +108,8 @@ bool GameManager::Adopt(GameCore::GameData& message) {
 }
 
 void GameManager::Deliver(const GameCore::GameData& message, bool catchUpAsked) {
-    // An earlier poll's snapshot may not have seen a command that went out after it.
-    const bool caughtUp = message.type == StompFrame::FETCH_DATA && catchUpAsked && std::exchange(_catchingUp, false);
-    if (caughtUp)
-        _catchUpAsked = false;
+    // A snapshot from before the catch-up's fetch went out may not have seen what went out before that fetch.
+    const bool mayCatchUp = _catchingUp && catchUpAsked && message.type == StompFrame::FETCH_DATA;
     try {
         State()->OnReceivedData(message);
     } catch (const Exceptions::InsufficientCoinException&) {
@@ -119,10 +119,19 @@ void GameManager::Deliver(const GameCore::GameData& message, bool catchUpAsked) 
     }
 
     // A refusal cuts the state's end check short, and a finished run is never polled again.
-    if (CurrentGameRunDto.IsFinished() && IsIn<Manager::AbstractRunningGameState>())
+    if (CurrentGameRunDto.IsFinished() && IsIn<Manager::AbstractRunningGameState>()) {
         SetState(GameEventListner::StateFactory::GetGameFinishedState());
-    else if (caughtUp)
-        State()->OnCaughtUp();
+    } else if (mayCatchUp) {
+        // Even a later snapshot may have been published before the server had a command that was sent earlier:
+        // the rival's polls answer at any time. Only one that shows every command settles the catch-up, unless
+        // the command went out on a line that is gone, and whose answer is gone with it.
+        if (_answersLostWithLine || !State()->AwaitsAnswer()) {
+            EndCatchUp();
+            State()->OnCaughtUp();
+        } else if (message.senderUserId == playerUserId) {
+            _askAgain = true;
+        }
+    }
 }
 
 } // namespace Tessaron

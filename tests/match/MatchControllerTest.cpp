@@ -7,8 +7,10 @@
 #include "match/records/GameData.h"
 #include "match/result/ResultPopUp.h"
 #include "match/states/AbstractRunningGameState.h"
+#include "match/states/end/FinishedGame.h"
 #include "server/ServerUtilities.h"
 #include "server/socket/ServerComunnicator.h"
+#include "social/friendly/FriendlyMatchMakingPopUp.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
@@ -40,6 +42,35 @@ protected:
         run.move_index = moveIndex;
         return run;
     }
+
+    /// Gives up with the line cut, and so leaves the match to go on out of sight.
+    void GiveUpOffline() {
+        wire.CutSocket();
+        Advance(8);
+        Player::Tap(Hud().giveUpBtn);
+        Player::TapKey("TITLE_GAME_GIVE_UP");
+        AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    }
+
+    /// From the menu to the player's turn, with coins for anything, and from then on the test speaks for the server.
+    void StartMatchWithCoinsToSpend() {
+        LaunchToMenu();
+        StartMatch();
+        Intercept();
+        Game().CurrentCoin = 10000;
+    }
+
+    /// The current run once the player has bought a hint.
+    GameRunDto Hinted() {
+        GameRunDto hinted = RunAt(0);
+        hinted.hint = Backstage().BestWord(MyId());
+        for (auto& player : hinted.players)
+            player.hintCount = player.userId == MyId() ? 1 : 0;
+        return hinted;
+    }
+
+    /// Waits while the hint's word is spelt out on the board.
+    static void SpellOut(const GameRunDto& hinted) { Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5); }
 
     /// The socket frame that carries this match message.
     static QString FrameOf(const QString& plain) {
@@ -115,10 +146,7 @@ TEST_F(MatchController, AGiveUpWhoseAnswerCannotBeReadStillEndsTheMatchAndGoesOu
 }
 
 TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHasSeenTheHint) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     // One poll on the line and one waiting, and the hint is bought behind them.
     Game().RefreshBoard();
     Game().RefreshBoard();
@@ -129,22 +157,80 @@ TEST_F(MatchController, CatchingUpAfterAnUnreadableFrameWaitsForASnapshotThatHas
     Advance(0.1);
     EXPECT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA", "GET_HINT"));
 
-    // A snapshot from before the hint went out does not end it, nor lets a second one be bought.
+    // Snapshots from before the hint went out do not end it, nor let a second one be bought: the answer that sends
+    // the catch-up's fetch, and then, though that fetch has gone out, the rival's poll and a late answer of the
+    // player's own.
     Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
-    EXPECT_TRUE(Game().BlockTile());
+    for (const int sender : {Game().rivalUserId, MyId()}) {
+        Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0), .senderUserId = sender});
+        EXPECT_TRUE(Game().IsCatchingUp());
+        EXPECT_TRUE(Game().BlockTile());
+    }
     Game().GetHint();
-    GameRunDto hinted = RunAt(0);
-    hinted.hint = Backstage().BestWord(MyId());
-    for (auto& player : hinted.players)
-        player.hintCount = player.userId == MyId() ? 1 : 0;
+    const GameRunDto hinted = Hinted();
     Receive({.type = "GET_HINT", .gameRunDto = hinted});
     // The snapshot that ends the catch-up comes while the word is spelt out, and lets it finish.
     Receive({.type = "FETCH_DATA", .gameRunDto = hinted});
     EXPECT_FALSE(Game().IsCatchingUp());
-    Advance(0.3 * static_cast<double>(hinted.hint.size()) + 1.5);
+    SpellOut(hinted);
     EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
     EXPECT_FALSE(Game().BlockTile());
     EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(1));
+}
+
+TEST_F(MatchController, ACatchUpEndsOnASnapshotThatShowsACommandWhoseAnswerCouldNotBeRead) {
+    StartMatchWithCoinsToSpend();
+    Player::Tap(Hud().board->hintBtn);
+    platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
+    Advance(0.1);
+    ASSERT_THAT(SentSinceIntercept(), ElementsAre("GET_HINT", "FETCH_DATA"));
+
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0), .senderUserId = Game().rivalUserId});
+    EXPECT_TRUE(Game().IsCatchingUp());
+    const GameRunDto hinted = Hinted();
+    Receive({.type = "FETCH_DATA", .gameRunDto = hinted, .senderUserId = MyId()});
+    EXPECT_FALSE(Game().IsCatchingUp());
+    SpellOut(hinted);
+    EXPECT_THAT(Hud().SelectedList(), SizeIs(hinted.hint.size()));
+    EXPECT_FALSE(Game().BlockTile());
+}
+
+TEST_F(MatchController, UnreadableFramesBringOneFetchAtATimeAndInTheEndCountAsALostLine) {
+    LaunchToMenu();
+    StartMatch();
+    Intercept();
+    FakeLine& line = *platform.webSockets.lines.back();
+    const auto attempts = platform.webSockets.lines.size();
+    const QString garbled = FrameOf("{").left(20);
+    const auto fetches = [this] { return SentSinceIntercept().count("FETCH_DATA"); };
+    // A burst, of the rival's frames and of answers alike, brings one fetch.
+    for (int frame = 0; frame < 100; ++frame)
+        line.Deliver(garbled);
+    Advance(0.1);
+    EXPECT_EQ(fetches(), 1);
+
+    // All that comes stays unreadable: each fetch is made again after a pause that doubles up to 8 s, and 30 s
+    // after the last readable frame the line is given up.
+    constexpr double Step = 0.1;
+    std::vector<int> pauses;
+    double sinceAsked = 0.1;
+    double elapsed = 0.1;
+    for (qsizetype asked = 1; line.IsOpen() && elapsed < 40; elapsed += Step) {
+        line.Deliver(garbled);
+        Advance(Step);
+        sinceAsked += Step;
+        if (fetches() > asked) {
+            asked = fetches();
+            pauses.push_back(qRound(sinceAsked));
+            sinceAsked = 0;
+        }
+    }
+    EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 8));
+    EXPECT_NEAR(elapsed, 30, 0.5);
+    // As after a cut, the socket tries again, and the line that it opens is caught up on.
+    AwaitThat("the line", [] { return ServerComunnicator::Instance()->IsOpen(); });
+    EXPECT_GT(platform.webSockets.lines.size(), attempts);
+    AwaitThat("the catch-up", [] { return !Game().IsCatchingUp(); });
 }
 
 TEST_F(MatchController, ATimeOutThatGoesOutWhileCatchingUpIsWaitedForAndSentOnce) {
@@ -319,11 +405,7 @@ TEST_F(MatchController, AMatchGivenUpOfflineLeavesTheBackKeyAloneAndEndsWhenTheN
     LaunchToMenu();
     StartMatch();
     const int left = Game().CurrentGameRunDto.id;
-    wire.CutSocket();
-    Advance(8);
-    Player::Tap(Hud().giveUpBtn);
-    Player::TapKey("TITLE_GAME_GIVE_UP");
-    AwaitThat("the menu", [] { return !Hud().IsShowing(); });
+    GiveUpOffline();
     // The menu's own question, whether to quit, and not the match's.
     Player::PressBack();
     EXPECT_FALSE(Game().ExitGamePopup.IsShowing());
@@ -342,6 +424,58 @@ TEST_F(MatchController, AMatchGivenUpOfflineLeavesTheBackKeyAloneAndEndsWhenTheN
 
     StartMatch();
     EXPECT_THAT(wire.SentMessages("FAST_EXIT"), SizeIs(1));
+}
+
+TEST_F(MatchController, AMatchGivenUpOfflineEndsWhenAFriendlyMatchIsAwaitedInVain) {
+    LaunchToMenu();
+    const DevServer::Account& friendOfMine = AddPlayer();
+    // Called off by the player, or by the clock when the friend says no.
+    for (const bool byTheClock : {false, true}) {
+        SCOPED_TRACE(byTheClock);
+        StartMatch();
+        GiveUpOffline();
+
+        Hub().FriendlyMatchMakingPopUp->SetFriend(friendOfMine.name, 0, 0, "", TextOf(friendOfMine.id));
+        if (byTheClock)
+            Advance(90);
+        else
+            Hub().FriendlyMatchMakingPopUp->CancelMatch();
+        AwaitThat("the menu", [] { return !Hub().FriendlyMatchMakingPopUp.IsShowing(); });
+        EXPECT_FALSE(Game().IsIn<Tessaron::Manager::AbstractRunningGameState>());
+
+        wire.ClearRequests();
+        const auto attempts = platform.webSockets.lines.size();
+        wire.RestoreSocket();
+        Advance(6);
+        EXPECT_EQ(wire.Count(server.ClientRoots().connectionTest), 0);
+        EXPECT_EQ(platform.webSockets.lines.size(), attempts);
+    }
+}
+
+TEST_F(MatchController, AMatchThatEndsOutOfSightEndsAsItselfWhenTheNextIsPreparedMeanwhile) {
+    LaunchToMenu();
+    StartMatch();
+    GiveUpOffline();
+    wire.RestoreSocket();
+    AwaitThat("the server's verdict", [] { return Game().IsIn<Tessaron::Manager::FinishedGame>(); });
+    const GameRunDto lost = Game().CurrentGameRunDto;
+    platform.audio.played.clear();
+
+    // The next match, as a friendly one on a run in which the player has won.
+    GameRunDto next = lost;
+    next.id = lost.id + 1;
+    next.move_index = lost.move_index + 7;
+    for (auto& player : next.players)
+        player.won = player.userId == MyId();
+    Game().SetGameData(next, Tessaron::GameType::Friendly);
+    Advance(8);
+
+    EXPECT_EQ(platform.audio.TimesHeard("WinMatch"), 0);
+    EXPECT_EQ(platform.audio.TimesHeard("LoseMatch"), 1);
+    EXPECT_THAT(platform.analytics.Named("Friendly_Game_Finish"), SizeIs(0));
+    const auto finished = platform.analytics.Named("PVP_Game_Finish");
+    ASSERT_THAT(finished, SizeIs(1));
+    EXPECT_EQ(finished.front().At("Total_Turns"), TextOf(lost.move_index));
 }
 
 TEST_F(MatchController, PlaysWithoutTheValuesThatOnlyTuneAMatch) {
@@ -383,10 +517,7 @@ TEST_F(MatchController, AReconnectKeepsTheKeyThatALaterRunLeavesOut) {
 }
 
 TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     const auto rivalPolls = [](const GameRunDto& run) {
         Receive({.type = "FETCH_DATA", .gameRunDto = run, .senderUserId = Game().rivalUserId});
     };
@@ -417,16 +548,10 @@ TEST_F(MatchController, OnlyASnapshotThatShowsItsEffectSettlesACommand) {
 }
 
 TEST_F(MatchController, LeavingTheTurnStopsAHintThatIsStillBeingSpelt) {
-    LaunchToMenu();
-    StartMatch();
-    Intercept();
-    Game().CurrentCoin = 10000;
+    StartMatchWithCoinsToSpend();
     Player::Tap(Hud().board->hintBtn);
-    GameRunDto hinted = RunAt(0);
-    hinted.hint = Backstage().BestWord(MyId());
+    const GameRunDto hinted = Hinted();
     ASSERT_GE(hinted.hint.size(), 3U);
-    for (auto& player : hinted.players)
-        player.hintCount = player.userId == MyId() ? 1 : 0;
     Receive({.type = "GET_HINT", .gameRunDto = hinted});
     EXPECT_THAT(Hud().SelectedList(), SizeIs(1));
 

@@ -9,6 +9,11 @@ namespace Tessaron::Manager::Commands {
 
 Command::Command(Tessaron::GameManager* controller) : GameManager(controller), sentOn(controller->CurrentGameRunDto) {}
 
+void Command::Respond(const GameCore::GameData& message) {
+    Heard();
+    OnResponse(message);
+}
+
 void Command::Abandon() {
     EndScope();
     Settle();
@@ -32,7 +37,7 @@ void Command::AnswerIfGrown(Counter counter, const GameCore::GameData& snapshot,
     if (countIn(sentOn) >= countIn(snapshot.gameRunDto))
         return;
     Log::Debug("fetch data is detected as " + logName);
-    OnResponse(snapshot);
+    Respond(snapshot);
 }
 
 } // namespace Tessaron::Manager::Commands

@@ -21,12 +21,18 @@ public:
     /// For a snapshot that arrives while the command is in progress.
     virtual void CheckFetchedDataIsRelevantResponse(const GameCore::GameData& snapshot) = 0;
     virtual void OnResponse(const GameCore::GameData& message) = 0;
+    /// Takes the message for its answer.
+    void Respond(const GameCore::GameData& message);
+    /// Its answer has come, though what it shows may still be under way.
+    void Heard() { _heard = true; }
     /// No answer is coming: the server refused the command, or it was lost with the connection.
     virtual void Abandon();
     /// Takes the loading mark off the screen.
     static void ForceToFinish();
 
     bool InProgress() const { return _inProgress; }
+    /// Whether it still waits for its answer, or for a snapshot that shows its effect.
+    bool AwaitsAnswer() const { return _inProgress && !_heard; }
 
 protected:
     using Counter = int GameCore::PlayerData::*;
@@ -44,6 +50,7 @@ protected:
 
 private:
     bool _inProgress = true;
+    bool _heard = false;
 };
 
 } // namespace Tessaron::Manager::Commands

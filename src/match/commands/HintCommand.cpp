@@ -51,6 +51,8 @@ void HintCommand::Abandon() {
 }
 
 void HintCommand::Show(const std::vector<int>& cells) {
+    // A hint that the run holds already is shown without asking the server.
+    Heard();
     _showing = true;
     Run(TapOut(cells));
 }

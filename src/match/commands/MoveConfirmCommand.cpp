@@ -16,7 +16,7 @@ void MoveConfirmCommand::CheckFetchedDataIsRelevantResponse(const GameCore::Game
     const GameCore::GameRunDto& run = snapshot.gameRunDto;
     const bool refused = !run.incorrect_word.isEmpty() && run.incorrect_word != sentOn.incorrect_word;
     if (sentOn.move_index < run.move_index || refused)
-        OnResponse(snapshot);
+        Respond(snapshot);
 }
 
 void MoveConfirmCommand::OnResponse(const GameCore::GameData& /*message*/) {

@@ -28,6 +28,7 @@ public:
     void ExitGame() override {}
     void OnReceivedData(const GameCore::GameData&) override {}
     void OnCaughtUp() override {}
+    bool AwaitsAnswer() const override { return false; }
 
 protected:
     GameManager* gameManager;

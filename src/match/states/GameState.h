@@ -35,6 +35,8 @@ public:
     virtual void OnReceivedData(const GameCore::GameData& message) = 0;
     /// The first snapshot after a lost connection has been handled; any message before it may have been missed.
     virtual void OnCaughtUp() = 0;
+    /// Whether something sent still waits for its answer, or for a snapshot that shows its effect.
+    virtual bool AwaitsAnswer() const = 0;
 };
 
 } // namespace Tessaron::Manager

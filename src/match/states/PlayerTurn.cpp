@@ -77,6 +77,10 @@ bool PlayerTurn::BlockTile() const {
     return gameManager->IsCatchingUp() || (lastCommand && lastCommand->InProgress());
 }
 
+bool PlayerTurn::AwaitsAnswer() const {
+    return lastCommand && lastCommand->AwaitsAnswer();
+}
+
 void PlayerTurn::GetHint() {
     ExecuteCommand(std::make_shared<HintCommand>(gameManager));
 }
@@ -149,7 +153,7 @@ void PlayerTurn::CheckForChangeTurn(const GameRunDto& run) {
 template <class Kind>
 void PlayerTurn::Answer(const GameData& message) {
     if (auto* command = dynamic_cast<Kind*>(lastCommand.get()))
-        command->OnResponse(message);
+        command->Respond(message);
 }
 
 bool PlayerTurn::IsAccepted(const GameData& message) {
@@ -211,6 +215,7 @@ void PlayerTurn::OnShieldResponse(const GameData& message) {
     const auto command = std::dynamic_pointer_cast<ShieldCommand>(lastCommand);
     if (!command)
         return;
+    command->Heard();
     if (message.IsRefused())
         command->Abandon();
     if (!IsAccepted(message))

@@ -21,6 +21,7 @@ public:
     bool BlockTile() const override;
     void OnReceivedData(const GameData& message) override;
     void OnCaughtUp() override;
+    bool AwaitsAnswer() const override;
 
     std::vector<std::unique_ptr<GameEventListner::MoveConfirm::IMoveConfirmListener>> MoveConfirmListeners;
 

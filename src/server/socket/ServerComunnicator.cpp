@@ -80,6 +80,13 @@ void ServerComunnicator::Close() {
     }
 }
 
+void ServerComunnicator::Drop() {
+    if (!IsOpen())
+        return;
+    Lose(Loss::Failed);
+    mWS->Close();
+}
+
 QString ServerComunnicator::SendJSON() const {
     const Json body =
         Json::Object({{"type", StompFrame::SEND_CHAT}, {"content", "Hello"}, {"sender", mSenderUsername}});

@@ -32,6 +32,8 @@ public:
 
     /// Also calls off an attempt. No message, hook or reconnect follows.
     void Close();
+    /// Gives an open line up as lost, as if it had been cut: the reconnect follows as after any loss.
+    void Drop();
 
     /// A sample chat frame for developers; it is not sent.
     QString SendJSON() const;

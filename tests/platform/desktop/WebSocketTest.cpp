@@ -103,6 +103,17 @@ TEST_F(RealWebSocket, CarriesMessagesBothWaysUpToTheClose) {
     EXPECT_TRUE(PumpUntil([&] { return heard == QStringList{frame}; }));
 }
 
+TEST_F(RealWebSocket, NothingIsWrittenOnceItIsClosed) {
+    Open();
+    // Closed just short of the watch's next ping.
+    Advance(2.25);
+    socket->Close();
+    socket->Send("too late");
+    EXPECT_EQ(EventsUntilClose(), "open close");
+    Advance(3);
+    EXPECT_TRUE(heard.isEmpty());
+}
+
 TEST_F(RealWebSocket, AFailedAttemptIsAnErrorAndThenAClose) {
     NetworkWebSockets wary(TlsTrusting({}));
     const LoopbackServer noSocketServer;

@@ -37,13 +37,20 @@ Task<> ReloadProfile() {
 
 } // namespace
 
+AbstractFinishedGameState::AbstractFinishedGameState(GameManager* controller)
+    : AbstractState(controller), match{.run = controller->CurrentGameRunDto,
+                                       .type = controller->GameType,
+                                       .settings = controller->GameConfigData,
+                                       .rivalUserId = controller->rivalUserId,
+                                       .rival = controller->rivalInfo} {}
+
 void AbstractFinishedGameState::Enter() {
     Run(EndGame());
     GameEventListner::StateFactory::Instance()->Reset();
 }
 
 bool AbstractFinishedGameState::HasWon() const {
-    const GameCore::PlayerData* own = gameManager->CurrentGameRunDto.FindPlayer(gameManager->playerUserId);
+    const GameCore::PlayerData* own = match.run.FindPlayer(gameManager->playerUserId);
     return own && own->won;
 }
 
@@ -88,25 +95,25 @@ void AbstractFinishedGameState::CloseOpenPages() {
 
 void AbstractFinishedGameState::FillPlayers() const {
     const auto* profile = Service::Profile::ProfileService::Instance();
-    const UI::HudPlayerData& rival = gameManager->rivalInfo;
+    const UI::HudPlayerData& rival = match.rival;
     auto* page = UIManager::Instance()->ResultPopUp.get();
     // A match that never began has not named its rival to the page yet.
-    page->SetRivalID(TextOf(gameManager->rivalUserId));
+    page->SetRivalID(TextOf(match.rivalUserId));
     page->SetPlayers({profile->GetAvatarName(), profile->GetDisplayName(), profile->GetUserLevelZeroIndex()},
-                     {rival.avatarName, rival.PName, rival.PLevel}, HasWon(), gameManager->CurrentGameRunDto.id);
+                     {rival.avatarName, rival.PName, rival.PLevel}, HasWon(), match.run.id);
 }
 
 AbstractFinishedGameState::Rewards AbstractFinishedGameState::EarnedRewards() const {
-    const Config::Model::GameConfigData& settings = gameManager->GameConfigData;
+    const Config::Model::GameConfigData& settings = match.settings;
     if (!HasWon())
         return {.cups = settings.loserCup, .coins = settings.loserCoins, .xp = settings.loserXp};
     return {.cups = settings.winnerCup,
-            .coins = Server::ConfigManager::GetWinnerCoin(settings, gameManager->CurrentGameRunDto.move_index),
+            .coins = Server::ConfigManager::GetWinnerCoin(settings, match.run.move_index),
             .xp = settings.winnerXp};
 }
 
 void AbstractFinishedGameState::SendEndAnalytics() const {
-    const GameCore::GameRunDto& run = gameManager->CurrentGameRunDto;
+    const GameCore::GameRunDto& run = match.run;
     const auto hintsOf = [&run](int userId) {
         const GameCore::PlayerData* player = run.FindPlayer(userId);
         return TextOf(player ? player->hintCount : 0);
@@ -115,8 +122,8 @@ void AbstractFinishedGameState::SendEndAnalytics() const {
         {Analytics::TotalTimes, TextOf((run.end_timestamp - run.start_timestamp) / MillisecondsPerSecond)},
         {Analytics::TotalTurns, TextOf(run.move_index)},
         {Analytics::PlayerHintsUsed, hintsOf(gameManager->playerUserId)},
-        {Analytics::OpponentHintUsed, hintsOf(gameManager->rivalUserId)}};
-    const bool friendly = gameManager->GameType == GameType::Friendly;
+        {Analytics::OpponentHintUsed, hintsOf(match.rivalUserId)}};
+    const bool friendly = match.type == GameType::Friendly;
     AnalyticsManager::Instance()->SendEvent(friendly ? Analytics::FriendlyGameFinish : Analytics::PVPGameFinish,
                                             parameters);
     AnalyticsManager::Instance()->SendMetrixEvent(Analytics::GameFinished, parameters);

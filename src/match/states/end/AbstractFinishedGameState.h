@@ -1,6 +1,10 @@
 #pragma once
 
+#include "match/records/GameRunDto.h"
+#include "match/records/HudPlayerData.h"
 #include "match/states/AbstractState.h"
+#include "server/GameType.h"
+#include "server/config/ConfigRecords.h"
 
 namespace Tessaron::Manager {
 
@@ -14,11 +18,20 @@ public:
         int xp = 0;
     };
 
-    using AbstractState::AbstractState;
+    explicit AbstractFinishedGameState(GameManager* controller);
 
     void Enter() override;
 
 protected:
+    /// The match as it ended. One that ends out of sight may see the next one prepared while its sequence runs.
+    struct Match {
+        GameCore::GameRunDto run;
+        Tessaron::GameType type;
+        Config::Model::GameConfigData settings;
+        int rivalUserId;
+        UI::HudPlayerData rival;
+    };
+
     virtual void WinEffects() {}
     virtual void LoseEffects() {}
     virtual void WinParticle() {}
@@ -29,6 +42,8 @@ protected:
     bool HasWon() const;
     /// Waits for the server, but not so long that a dead line holds the player on a finished board.
     static Task<> WaitBriefly(std::function<bool()> isDone);
+
+    const Match match;
 
 private:
     Task<> EndGame();

@@ -55,7 +55,7 @@ void FinishedGame::LoseParticle() {
 }
 
 Task<> FinishedGame::EndGameType(Rewards rewards) {
-    if (gameManager->GameType == GameType::Friendly)
+    if (match.type == GameType::Friendly)
         co_await EndFriendlyGame(rewards);
     else
         EndNormalGame(rewards);
@@ -74,7 +74,7 @@ void FinishedGame::EndNormalGame(Rewards rewards) const {
 }
 
 bool FinishedGame::LostByLeaving() const {
-    const FinishType finishType = gameManager->CurrentGameRunDto.finishType;
+    const FinishType finishType = match.run.finishType;
     return !HasWon() && (finishType == FinishType::UserExit || finishType == FinishType::AppExit);
 }
 

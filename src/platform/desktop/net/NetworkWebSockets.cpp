@@ -97,8 +97,11 @@ private:
     // answered only once the line is open, so the opening has a limit of its own.
     Task<> WatchLine() {
         double opening = 0;
-        for (int tick = 1; _state != State::Ended; ++tick) {
+        for (int tick = 1;; ++tick) {
             co_await RealDelay(TickLength);
+            // A ping on a line closed meanwhile would be written to a socket that is no longer open.
+            if (_state == State::Ended)
+                break;
             if (_state == State::Connecting) {
                 opening += TickLength;
                 if (opening >= NetworkWebSockets::OpeningLimit)
