@@ -124,6 +124,19 @@ TEST_F(TutorialGames, AWordsTextLitTilesAndCellsAgreeWhicheverRepeatedLetterIsTa
         while (!hud.SelectedList().empty())
             Player::Tap(hud.answerClass->mClearBtn);
     }
+
+    // A redraw that gives a selected cell to the rival takes its letter out.
+    for (qsizetype letter = 0; letter < 5; ++letter) {
+        Board().TileOf(cells.at(letter))->SetInfo(QString("بادام").at(letter));
+        TapCell(cells.at(letter));
+    }
+    std::vector<QString> drawn;
+    for (const int cell : Tessaron::InGame::BoardGeometry::ServerIndexes)
+        drawn.push_back(cell == cells.at(2) ? QString("2") : Board().GetTileValue(cell));
+    Board().SocketRefreshBoardData(drawn);
+    Advance(0.5);
+    EXPECT_EQ(Guide().HudPage->Answer(), QString("باام"));
+    EXPECT_EQ(Guide().HudPage->SelectedList(), (std::vector{cells.at(0), cells.at(1), cells.at(3), cells.at(4)}));
 }
 
 TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
