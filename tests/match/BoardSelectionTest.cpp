@@ -124,6 +124,17 @@ TEST_F(BoardSelection, AWordsTextLitTilesAndCellsAgreeWhicheverRepeatedLetterIsT
         EXPECT_EQ(asked.last(), "confirm " + cells.join(','));
         Hud().ResetAnswer();
     }
+
+    // A new deal may give a selected cell another letter.
+    const std::vector<Tile*> word = tilesOf("BAD");
+    for (const Tile* tile : word)
+        Player::TapAt(tile->WorldPosition());
+    std::vector<QString> dealt = Board().currentBoardData;
+    dealt.at(std::ranges::find(Board().ServerIndexes, word[2]->ServerId()) - Board().ServerIndexes.begin()) = "Z";
+    Board().RefreshBoardData(dealt);
+    Advance(0.5);
+    EXPECT_EQ(Word(), "BAZ");
+    EXPECT_TRUE(word[2]->IsSelected());
 }
 
 TEST_P(BoardSides, TheRivalsSelectionIsMirroredAndNothingIsSent) {

@@ -142,6 +142,7 @@ void BoardBase::RestoreSelection() {
             WithdrawLetter(*tile);
     }
     UpdateSelectedTiles();
+    OnSelectionRedrawn.Raise();
 }
 
 void BoardBase::UpdateSelectedTiles() {

@@ -37,6 +37,8 @@ public:
     /// In model order.
     std::vector<BoardItemModels> mBoardItemModels;
     std::vector<LineItemController*> Lines;
+    /// Raised when a redraw has kept the answer's tiles, whose letters it may have changed.
+    Event<> OnSelectionRedrawn;
 
     /// Binds the tiles to the cells as the local player sees them.
     void Initialize();
