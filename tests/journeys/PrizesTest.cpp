@@ -1,4 +1,5 @@
 #include "foundation/text/Localize.h"
+#include "foundation/text/StringHelper.h"
 #include "home/cosmetics/AvatarsRefrence.h"
 #include "home/tab/HomePage.h"
 #include "shop/rewards/LevelUpPopUp.h"
@@ -103,6 +104,51 @@ TEST_F(PrizesJourney, ALevelUpPaysAndTheFirstOneLeadsToTheProfile) {
     ClaimLevelUp();
     EXPECT_EQ(Me().coins, 1100);
     EXPECT_FALSE(Player::CanSee(FooterHand()));
+}
+
+// The server books a claim whatever becomes of its answer, so the coins on screen follow the server's record.
+TEST_F(PrizesJourney, ALevelUpClaimShowsTheCoinsTheServerBookedWhateverTheAnswer) {
+    constexpr auto Route = "/give-levelup-prize/";
+    const auto refuseAs = [](const Json& code, const QString& message) {
+        return [=](Json& body) {
+            body.Set("errorCode", code);
+            body.Set("message", message);
+            body.Set("results", nullptr);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(Wire&)> breakLine;
+        bool refused;
+    } cases[] = {
+        {"AnswerLostAndTheRetryRefused", [](Wire& wire) { wire.Once(Route).DropAnswer(); }, true},
+        {"AnswerLostAndTheRetryRefusedInOtherWords",
+         [&](Wire& wire) {
+             wire.Once(Route).Edit(refuseAs(111, "already claimed"));
+             wire.Once(Route).DropAnswer();
+         },
+         true},
+        {"RefusedWithTheCodeAsText", [&](Wire& wire) { wire.Once(Route).Edit(refuseAs("103", "")); }, true},
+        {"GrantedWithoutTheRecord",
+         [](Wire& wire) { wire.Once(Route).Edit([](Json& body) { body.Set("results", nullptr); }); }, false},
+    };
+    Me().coins = 1000;
+    Relaunch();
+    for (const auto& [name, breakLine, refused] : cases) {
+        SCOPED_TRACE(name);
+        const std::size_t claimsTold = platform.analytics.Named("Level_Up_Claim").size();
+        server.PushEvent(MyId(), DevServer::EventType::LevelUp);
+        breakLine(wire);
+        ClaimLevelUp();
+        ASSERT_TRUE(AdvanceUntil([] { return !Hub().LevelUpPopUp->IsShowing(); }));
+        Advance(1);
+        EXPECT_TRUE(Player::Sees(Helpers::StringHelper::MoneyFormat(Me().coins), &Home()));
+        EXPECT_EQ(Player::SeesKey("ERROR_COMMON_NOT_APPLICABLE"), refused);
+        EXPECT_EQ(platform.analytics.Named("Level_Up_Claim").size(), claimsTold + (refused ? 0 : 1));
+        EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+        Advance(3);
+    }
+    EXPECT_EQ(Me().coins, 1000 + 4 * 50);
 }
 
 TEST_F(PrizesJourney, AfterTheTenthMatchAHandLeadsToTheFriends) {

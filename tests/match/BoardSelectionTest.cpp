@@ -71,6 +71,72 @@ TEST_P(BoardSides, AChainJoinsInAnyOrderAndBreaksWhereALetterIsTakenOut) {
     EXPECT_EQ(Link(0, 2), "");
 }
 
+// The word goes through a redraw, as with a hint, before a letter is taken out.
+TEST_F(BoardSelection, AWordsTextLitTilesAndCellsAgreeWhicheverRepeatedLetterIsTakenOut) {
+    Open(Blue, R"(
+              . x # x
+             . B x A C
+            . . D E A .
+           . . M H L . .
+            . J K L M .
+             N o P Q .
+              o # R .  )");
+    // A small letter stands for the second tile that shows it.
+    const auto tilesOf = [](const QString& word) {
+        std::vector<Tile*> tiles;
+        for (const QChar letter : word) {
+            std::vector<Tile*> showing;
+            std::ranges::copy_if(Board().AllTiles(), std::back_inserter(showing),
+                                 [&](const Tile* tile) { return tile->Word() == letter.toUpper(); });
+            tiles.push_back(showing.at(letter.isLower() ? 1 : 0));
+        }
+        return tiles;
+    };
+    const struct {
+        QString tiles;
+        int takenOut;
+        QString left;
+    } cases[] = {
+        {"BADaM", 2, "BAAM"}, {"BADaM", 1, "BDAM"}, {"BADaM", 0, "ADAM"},
+        {"BADaM", 4, "BADA"}, {"ALlH", 2, "ALH"},   {"ALlH", 1, "ALH"},
+    };
+    for (const auto& [word, takenOut, left] : cases) {
+        SCOPED_TRACE(word + " without letter " + QString::number(takenOut));
+        std::vector<Tile*> tapped = tilesOf(word);
+        for (const Tile* tile : tapped)
+            Player::TapAt(tile->WorldPosition());
+        Board().RefreshBoardData(Board().currentBoardData);
+        Advance(0.5);
+
+        Player::TapAt(tapped.at(takenOut)->WorldPosition());
+        tapped.erase(tapped.begin() + takenOut);
+        Advance(0.5);
+        Player::Tap(Hud().answerClass->mSendBtn);
+        QString lit;
+        QStringList cells;
+        for (const Tile* tile : tapped) {
+            lit += tile->IsSelected() ? tile->Word() : "_";
+            cells << QString::number(tile->ServerId());
+        }
+        EXPECT_EQ(Word(), left);
+        EXPECT_EQ(lit, left);
+        EXPECT_EQ(LettersIn(ItemState::Select).size() + LettersIn(ItemState::Useless).size(), left.size());
+        EXPECT_EQ(asked.last(), "confirm " + cells.join(','));
+        Hud().ResetAnswer();
+    }
+
+    // A new deal may give a selected cell another letter.
+    const std::vector<Tile*> word = tilesOf("BAD");
+    for (const Tile* tile : word)
+        Player::TapAt(tile->WorldPosition());
+    std::vector<QString> dealt = Board().currentBoardData;
+    dealt.at(std::ranges::find(Board().ServerIndexes, word[2]->ServerId()) - Board().ServerIndexes.begin()) = "Z";
+    Board().RefreshBoardData(dealt);
+    Advance(0.5);
+    EXPECT_EQ(Word(), "BAZ");
+    EXPECT_TRUE(word[2]->IsSelected());
+}
+
 TEST_P(BoardSides, TheRivalsSelectionIsMirroredAndNothingIsSent) {
     GiveTurn(false);
     Board().RivalSelectTiles(CellsOf("DGGK"));

@@ -81,6 +81,64 @@ TEST_F(TutorialGames, TheNoticeAboveTheBoardGivesWayToAShortMessage) {
     EXPECT_TRUE(Player::CanSee(golden));
 }
 
+// The board is drawn again in the middle of a word, as a server game's message may do, before a letter is taken out.
+TEST_F(TutorialGames, AWordsTextLitTilesAndCellsAgreeWhicheverRepeatedLetterIsTakenOut) {
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    // Usable once the first word is in.
+    const std::vector<int> cells{22, 9, 14, 26, 1};
+    const struct {
+        QString word;
+        int takenOut;
+        QString left;
+    } cases[] = {
+        {"بادام", 2, "باام"}, {"بادام", 1, "بدام"}, {"بادام", 0, "ادام"},
+        {"بادام", 4, "بادا"}, {"الله", 2, "اله"},   {"الله", 1, "اله"},
+    };
+    for (const auto& [word, takenOut, left] : cases) {
+        SCOPED_TRACE(word + " without letter " + QString::number(takenOut));
+        for (qsizetype letter = 0; letter < word.size(); ++letter)
+            Board().TileOf(cells.at(letter))->SetInfo(word.at(letter));
+        std::vector<int> tapped(cells.begin(), cells.begin() + word.size());
+        for (const int cell : tapped)
+            TapCell(cell);
+        std::vector<QString> drawn;
+        for (const int cell : Tessaron::InGame::BoardGeometry::ServerIndexes)
+            drawn.push_back(Board().GetTileValue(cell));
+        Board().SocketRefreshBoardData(drawn);
+        Advance(0.5);
+
+        TapCell(tapped.at(takenOut));
+        tapped.erase(tapped.begin() + takenOut);
+        Advance(0.5);
+        const auto& hud = *Guide().HudPage.get();
+        EXPECT_EQ(hud.Answer(), left);
+        EXPECT_EQ(hud.answerClass->mAnswerTxt->GetText(), left);
+        EXPECT_EQ(hud.SelectedList(), tapped);
+        QString lit;
+        for (const int cell : tapped)
+            lit += Board().TileOf(cell)->IsSelected() ? Board().GetTileValue(cell) : "_";
+        EXPECT_EQ(lit, left);
+        EXPECT_FALSE(Board().TileOf(cells.at(takenOut))->IsSelected());
+
+        while (!hud.SelectedList().empty())
+            Player::Tap(hud.answerClass->mClearBtn);
+    }
+
+    // A redraw that gives a selected cell to the rival takes its letter out.
+    for (qsizetype letter = 0; letter < 5; ++letter) {
+        Board().TileOf(cells.at(letter))->SetInfo(QString("بادام").at(letter));
+        TapCell(cells.at(letter));
+    }
+    std::vector<QString> drawn;
+    for (const int cell : Tessaron::InGame::BoardGeometry::ServerIndexes)
+        drawn.push_back(cell == cells.at(2) ? QString("2") : Board().GetTileValue(cell));
+    Board().SocketRefreshBoardData(drawn);
+    Advance(0.5);
+    EXPECT_EQ(Guide().HudPage->Answer(), QString("باام"));
+    EXPECT_EQ(Guide().HudPage->SelectedList(), (std::vector{cells.at(0), cells.at(1), cells.at(3), cells.at(4)}));
+}
+
 TEST_F(TutorialGames, CastlesTappedPastAtOnceLeaveTheForcedWordToPlay) {
     EnterAsNewPlayer();
     PlayForcedWord(true);

@@ -54,13 +54,13 @@ void Profile::UpdateUI() const {
         hub->UpdateMainMenu();
 }
 
-void Profile::SetUserData(const Json& reply) const {
+bool Profile::SetUserData(const Json& reply) const {
     const Json results = reply[DefaultKeys::results];
-    if (results.IsObject()) {
-        if (const auto user = FromJson<UserInfoDataModel>(results); user.id != 0)
-            ProfileService::Instance()->UpdateCurrentUser(user);
-    }
+    const auto user = results.IsObject() ? FromJson<UserInfoDataModel>(results) : UserInfoDataModel{};
+    if (user.id != 0)
+        ProfileService::Instance()->UpdateCurrentUser(user);
     UpdateUI();
+    return user.id != 0;
 }
 
 void Profile::GetMedalsFromServer(Action action) {

@@ -20,8 +20,9 @@ public:
     Task<> TutorialGetUserData(Action action, bool getConfig);
 
     void UpdateUI() const;
-    /// Takes the user record from a legacy reply; a reply without one leaves the cached record as it is.
-    void SetUserData(const Json& reply) const;
+    /// Takes the user record from a legacy reply, and answers whether there was one; a reply without one leaves the
+    /// cached record as it is.
+    bool SetUserData(const Json& reply) const;
 
     void GetMedalsFromServer(Action action = {});
     void SetMedalsData(const Json& table);

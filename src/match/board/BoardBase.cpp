@@ -130,6 +130,21 @@ void BoardBase::UpdateCastleIcons() const {
     NearCastle()->SetBlueDefeatBaseIcon();
 }
 
+// A redraw can arrive in the middle of a word, as it does with every hint.
+void BoardBase::RestoreSelection() {
+    const Cells cells = SelectedCells();
+    if (cells.empty())
+        return;
+    for (auto* tile : GetSelectedTileList(cells)) {
+        if (tile->HoldsLetter())
+            tile->SetInfo(ItemState::Select, tile->Word());
+        else
+            WithdrawLetter(*tile);
+    }
+    UpdateSelectedTiles();
+    OnSelectionRedrawn.Raise();
+}
+
 void BoardBase::UpdateSelectedTiles() {
     const Tiles selected = GetSelectedTileList(SelectedCells());
     // Each pass carries the join at least one tile further, whatever the order of the taps.

@@ -37,6 +37,8 @@ public:
     /// In model order.
     std::vector<BoardItemModels> mBoardItemModels;
     std::vector<LineItemController*> Lines;
+    /// Raised when a redraw has kept the answer's tiles, whose letters it may have changed.
+    Event<> OnSelectionRedrawn;
 
     /// Binds the tiles to the cells as the local player sees them.
     void Initialize();
@@ -80,6 +82,8 @@ protected:
     virtual Cells SelectedCells() const = 0;
     /// Selects a tile that holds a letter, as a tap would.
     virtual void SelectTile(BoardItemController& tile) = 0;
+    /// Takes the tile's letter out of the answer, as its tap would.
+    virtual void WithdrawLetter(const BoardItemController& tile) const = 0;
     /// The seconds of real time that UpdateLaser waits.
     virtual double LaserDelay() const = 0;
 
@@ -88,6 +92,8 @@ protected:
     /// Hands each cell string to its tile. False, with nothing done, before Initialize or for a list of another length.
     bool ApplyCells(const std::vector<QString>& cells, void (BoardItemController::*apply)(const QString&)) const;
     void UpdateCastleIcons() const;
+    /// After a redraw: the answer's tiles are selected again, and a cell that holds no letter now leaves the answer.
+    void RestoreSelection();
     void TurnMasksOff() const;
     void InitLines() const;
     /// Undoes Initialize, and stops whatever the board is still playing.

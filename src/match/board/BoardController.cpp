@@ -28,20 +28,6 @@ void BoardController::RefreshBoardData(std::vector<QString> cells) {
     }));
 }
 
-// A redraw can arrive in the middle of a word, as it does with every hint.
-void BoardController::RestoreSelection() {
-    const Cells cells = SelectedCells();
-    if (cells.empty())
-        return;
-    for (auto* tile : GetSelectedTileList(cells)) {
-        if (tile->HoldsLetter())
-            tile->SetInfo(ItemState::Select, tile->Word());
-        else
-            tile->RemoveWordFromHUD();
-    }
-    UpdateSelectedTiles();
-}
-
 void BoardController::RefreshBeforeWave(std::vector<QString> cells) {
     FrameLoop::Post(
         Guard([this, cells = std::move(cells)] { ApplyCells(cells, &BoardItemController::SetInfoForWave); }));

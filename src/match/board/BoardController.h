@@ -34,10 +34,10 @@ private:
     void OnEnable() override;
     Cells SelectedCells() const override;
     void SelectTile(BoardItemController& tile) override { tile.Select(ItemState::Usable); }
+    void WithdrawLetter(const BoardItemController& tile) const override { tile.RemoveWordFromHUD(); }
     double LaserDelay() const override { return 0.3; }
 
     Tiles homeSideTiles() const { return NearCastle()->GetNeighborsList(); }
-    void RestoreSelection();
     Task<> Wave(bool win, Action endAction);
 };
 

@@ -52,6 +52,7 @@ void TutorialBoardController::RefreshBoardData(std::vector<QString> cells) {
     FrameLoop::Post(Guard([this, cells = std::move(cells)] {
         UpdateBoard(cells);
         UpdateBoard(cells);
+        RestoreSelection();
     }));
 }
 
@@ -70,6 +71,7 @@ void TutorialBoardController::SocketRefreshBoardData(std::vector<QString> cells)
         if (!ApplyCells(cells, &Tile::SetInfo))
             return;
         UpdateCastleIcons();
+        RestoreSelection();
         UpdateLaser();
     }));
 }

@@ -90,6 +90,7 @@ private:
     void OnEnable() override;
     Cells SelectedCells() const override;
     void SelectTile(Tile& tile) override { tile.SelectTutorial(ItemState::Usable); }
+    void WithdrawLetter(const Tile& tile) const override { tile.RemoveWordToTutorialHUD(); }
     double LaserDelay() const override { return 0.1; }
     Task<> Wave(bool win, Action endAction);
     void Present(Tile* castle, bool active) const;

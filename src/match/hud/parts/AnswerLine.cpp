@@ -5,6 +5,10 @@ namespace Tessaron::UI::Hud {
 void AnswerLine::OnCreated() {
     connect(mClearBtn, &Button::pressedChanged, this,
             [this] { mClearBtn->Pressed() ? OnPointerDownDelegate() : OnPointerUpDelegate(); });
+    board->OnSelectionRedrawn.Add(this, [this] {
+        Spell();
+        RefreshKeys();
+    });
 }
 
 bool AnswerLine::Holds(int cell) const {
