@@ -80,7 +80,8 @@ QString PhonePattern(const QString& number) {
     return "(?<![\\d+])(?:(?:\\+|%2B|00)?98|0)?[\\s.-]?" + digits + "(?!\\d)";
 }
 
-/// Masks this device's own uuid and phone number wherever they stand, named or not.
+} // namespace
+
 QString MaskOwn(const QString& text) {
     const auto* device = DeviceCredentials::Find();
     if (!device)
@@ -102,6 +103,8 @@ QString MaskOwn(const QString& text) {
     }
     return pattern.pattern().isEmpty() ? text : QString(text).replace(pattern, Mask);
 }
+
+namespace {
 
 QString RedactText(const QString& text);
 

@@ -12,4 +12,7 @@ namespace Tessaron::Server {
 /// in whatever form they are written.
 QString Redact(const QString& text);
 
+/// Masks only this device's own uuid and phone number, wherever they stand, named or not.
+QString MaskOwn(const QString& text);
+
 } // namespace Tessaron::Server

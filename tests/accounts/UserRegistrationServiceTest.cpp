@@ -78,6 +78,20 @@ TEST_F(Registration, AnOlderInstallsIdentityLeavesThePreferencesOnlyOnceItIsSafe
     EXPECT_EQ(wire.Count(), 0);
 }
 
+TEST_F(Registration, NoLoggedLineShowsTheDevicesOwnUuidOrNumber) {
+    Await(Device().CreateUser());
+    platform.protectedStorage.SetString(UserRegistrationService::PhoneNumberKey, Phone);
+    const QString uuid = Me().uuid;
+    log.Clear();
+    Log::Warning("The server says: {Message}", "user " + uuid + " not found");
+    Log::Information("GET https://a.test/users/" + uuid.toUpper() + "/profile");
+    Log::Error("Code went to {Number}", "+98 912 000 0001");
+    const QString logged = log.Text();
+    EXPECT_FALSE(logged.contains(uuid, Qt::CaseInsensitive)) << logged.toStdString();
+    EXPECT_FALSE(logged.contains("912 000 0001")) << logged.toStdString();
+    EXPECT_EQ(log.Count("***"), 3);
+}
+
 TEST_F(Registration, AnInstallWithOnlyAUuidGetsANewAccount) {
     platform.preferences.SetString("UUID", "old");
     EXPECT_TRUE(Await(Device().UserExists()));

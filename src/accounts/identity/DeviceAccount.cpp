@@ -2,6 +2,7 @@
 
 #include "accounts/identity/UserRegistrationService.h"
 #include "accounts/profile/ProfileService.h"
+#include "server/Redaction.h"
 
 using Tessaron::Service::Profile::ProfileService;
 using Tessaron::Service::Profile::UserRegistrationService;
@@ -18,6 +19,10 @@ QString DeviceAccount::GetPassword() const {
 
 QString DeviceAccount::StoredUuid() const {
     return UserRegistrationService::Stored(UserRegistrationService::UuidKey);
+}
+
+QString DeviceAccount::Apply(const QString& line) const {
+    return Server::MaskOwn(line);
 }
 
 QString DeviceAccount::StoredPhoneNumber() const {

@@ -85,8 +85,10 @@ void Write(Level level, const QString& message, const QStringList& values) {
     const Settings settings = Get();
     if (!settings.minimum || level < *settings.minimum)
         return;
-    const QString line = RenderLine(settings.outputTemplate, level, RenderMessage(message, values));
-    Platform::SystemLog::Write(TypeOf(level), line.trimmed());
+    QString line = RenderLine(settings.outputTemplate, level, RenderMessage(message, values)).trimmed();
+    if (const LineMask* mask = LineMask::Find())
+        line = mask->Apply(line);
+    Platform::SystemLog::Write(TypeOf(level), line);
 }
 
 } // namespace Log

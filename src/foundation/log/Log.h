@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/text/TextOf.h"
+#include "platform/core/Service.h"
 
 /// The app's logger. The values fill the message's named placeholders from left to right:
 ///
@@ -20,6 +21,13 @@ void Configure(Level minimum, const QString& outputTemplate = DefaultOutputTempl
 void Close();
 
 void Write(Level level, const QString& message, const QStringList& values = {});
+
+/// Takes out of every line what no line may show wherever it stands, such as the device's own uuid. The layer that
+/// knows those values installs it.
+class LineMask : public Service<LineMask> {
+public:
+    virtual QString Apply(const QString& line) const = 0;
+};
 
 void Debug(const QString& message, const auto&... values) {
     Write(Level::Debug, message, {TextOf(values)...});
