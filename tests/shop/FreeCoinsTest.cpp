@@ -60,6 +60,18 @@ TEST_F(FreeCoins, OnlyAVideoWatchedToItsEndPaysAndThenOnceInThreeHours) {
     EXPECT_TRUE(CanTap(Gifts().mFreeCoin->btn));
 }
 
+TEST_F(FreeCoins, AVideoRewardGrantedWithoutTheRecordStillShowsAndTellsTheCoins) {
+    LaunchToGifts();
+    wire.Once("/coin/video").Edit([](Json& body) { body.Set("results", nullptr); });
+    Tap(Gifts().mFreeCoin->btn);
+    platform.ads.Finish();
+    platform.ads.OnRewardedClosed.Raise(settings.ads.placementId, true);
+    Advance(1.5);
+    EXPECT_EQ(Balance(), 25);
+    EXPECT_TRUE(Sees(Localize("MESSAGE_SHOP_COINS_RECEIVED", {{"Coins", "25"}}), Hub().GameMessagePopUp));
+    EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+}
+
 TEST_F(FreeCoins, NoVideoShowsUnlessTheConfigurationAllowsIt) {
     server.SetConfiguration("PROPERTY_VIDEO_ADS_PROVIDER", "[]");
     LaunchToGifts();

@@ -4,6 +4,7 @@
 #include "accounts/UserDataKeys.h"
 #include "accounts/profile/ProfileService.h"
 #include "foundation/loading/CosmeticCatalogues.h"
+#include "foundation/log/Log.h"
 #include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "server/config/ConfigManager.h"
@@ -40,6 +41,19 @@ Task<> Profile::GetUserData(Action action) {
     if (auto* catalogues = CosmeticCatalogues::Find())
         catalogues->SetCurrentAvatar(ProfileService::Instance()->GetAvatarName());
     RunIfGiven(action);
+}
+
+Task<> Profile::TakeUserDataOrReload(Json reply) {
+    if (!SetUserData(reply))
+        co_await ReloadUserDataQuietly();
+}
+
+Task<> Profile::ReloadUserDataQuietly() {
+    try {
+        co_await GetUserData();
+    } catch (const Error& error) {
+        Log::Warning("Cannot reload the player: {Error}", error);
+    }
 }
 
 Task<> Profile::TutorialGetUserData(Action action, bool getConfig) {

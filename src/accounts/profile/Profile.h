@@ -16,6 +16,11 @@ public:
     Task<> GetGameConfigs(Action endAction = {});
     /// Reloads the user record and refreshes the main menu.
     Task<> GetUserData(Action action = {});
+    /// Takes the user record from a granted reply or, where the reply has none, reloads it, so that the screen shows
+    /// what the server booked. A failed reload is only logged: the grant stands.
+    Task<> TakeUserDataOrReload(Json reply);
+    /// Reloads the user record and refreshes the main menu, logging a failure, as where a refusal may hide a grant.
+    Task<> ReloadUserDataQuietly();
     /// Reloads the user record without touching a page.
     Task<> TutorialGetUserData(Action action, bool getConfig);
 

@@ -196,12 +196,12 @@ Task<> FreeCoinPopUp::VideoReward() {
     Preferences::Get().SetString(TimeKey, lastRewardTime.toString(Qt::ISODateWithMs));
     DrawVideoCard();
     ParticleManager::Instance()->ReceivedReward({});
+    AnalyticsManager::Instance()->SendEvent(Analytics::ADFreeCoin);
     const int before = ProfileService::Instance()->GetCoins();
-    Profile::Instance()->SetUserData(*reply);
-    // The grant is the server's; the reply's record tells how many coins it came to.
+    // The grant is the server's; the record it booked tells how many coins it came to.
+    co_await Profile::Instance()->TakeUserDataOrReload(*reply);
     if (const int gain = ProfileService::Instance()->GetCoins() - before; gain > 0)
         UIManager::Instance()->CoinsReceived(gain);
-    AnalyticsManager::Instance()->SendEvent(Analytics::ADFreeCoin);
 }
 
 // The two gifts that are given once

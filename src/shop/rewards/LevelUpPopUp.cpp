@@ -33,15 +33,6 @@ QString CoinPrize() {
     return GameConfigs::Instance()->GetShownAmount(Server::SplashKeys::Configs::PROPERTY_LEVEL_UP_COIN_PRIZE);
 }
 
-/// So that the coins on screen are the ones the server has booked.
-Task<> ReloadPlayer() {
-    try {
-        co_await Profile::Instance()->GetUserData();
-    } catch (const Error& error) {
-        Log::Warning("Cannot reload the player after a level-up claim: {Error}", error);
-    }
-}
-
 } // namespace
 
 void LevelUpPopUp::OnCreated() {
@@ -149,14 +140,12 @@ Task<> LevelUpPopUp::Claim() {
     if (Server::ErrorCodeOf(*reply) != 0) {
         hub->NotApplicable();
         // It may be the answer to the resend of a claim whose first answer was lost, which the server has booked.
-        co_await ReloadPlayer();
+        co_await Profile::Instance()->ReloadUserDataQuietly();
         co_return;
     }
-    const bool hadRecord = Profile::Instance()->SetUserData(*reply);
     ParticleManager::Instance()->ReceivedReward(tapPosition.toVector2D());
     AnalyticsManager::Instance()->SendEvent(Analytics::LevelUpClaim, {{Analytics::RewardedCoin, CoinPrize()}});
-    if (!hadRecord)
-        co_await ReloadPlayer();
+    co_await Profile::Instance()->TakeUserDataOrReload(*reply);
 }
 
 void LevelUpPopUp::Hide() {
