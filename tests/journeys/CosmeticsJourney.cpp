@@ -132,4 +132,45 @@ TEST_F(CosmeticsJourney, ACoinOrderWithoutAnAnswerSaysWhatTheStoreDidAndIsCharge
     EXPECT_EQ(Me().coins, 150);
 }
 
+TEST_F(CosmeticsJourney, ACoinPurchaseWhoseAnswersAreLostIsCheckedAndThenOwnedWhileTheAppRuns) {
+    wire.Always(Orders).DropAnswer();
+    wire.Always("/static-assets").Drop();
+    Player::Tap(Cell("AVATAR_13").coinPanel->btn);
+    Confirm();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_SHOP_PURCHASE_CHECKING"));
+    EXPECT_FALSE(Player::SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_FALSE(Confirmation().IsOpen());
+    EXPECT_EQ(Cell("AVATAR_13").coinPanel->text->GetText(), Localize("TITLE_SHOP_CHECKING"));
+
+    // Not offered for its price again while the store may have it.
+    Player::Tap(Cell("AVATAR_13").selectBtn);
+    Advance(1);
+    EXPECT_FALSE(Confirmation().IsOpen());
+    EXPECT_FALSE(Cell("AVATAR_13").storeItem->bought);
+
+    wire.ClearRules();
+    ASSERT_TRUE(AdvanceUntil([] { return Cell("AVATAR_13").storeItem->bought; }, 10));
+    Advance(1);
+    EXPECT_FALSE(Player::CanSee(Cell("AVATAR_13").coinPanel->root));
+    EXPECT_EQ(Tessaron::Service::Profile::ProfileService::Instance()->GetCoins(), 150);
+    EXPECT_EQ(Me().coins, 150);
+}
+
+TEST_F(CosmeticsJourney, ACheckedPurchaseThatTheStoreNeverGotIsOfferedAgain) {
+    wire.Always(Orders).Drop();
+    wire.Always("/static-assets").Drop();
+    Player::Tap(Cell("AVATAR_13").coinPanel->btn);
+    Confirm();
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_SHOP_PURCHASE_CHECKING"));
+
+    wire.ClearRules();
+    EXPECT_TRUE(AdvanceUntil([] { return Player::SeesKey("ERROR_SHOP_NETWORK_CONNECTION"); }, 10));
+    EXPECT_FALSE(Cell("AVATAR_13").storeItem->bought);
+    EXPECT_EQ(Cell("AVATAR_13").coinPanel->text->GetText(), "150");
+    Player::Tap(Cell("AVATAR_13").coinPanel->btn);
+    Confirm();
+    EXPECT_TRUE(Cell("AVATAR_13").storeItem->bought);
+    EXPECT_EQ(Me().coins, 150);
+}
+
 } // namespace

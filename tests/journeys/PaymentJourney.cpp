@@ -105,18 +105,38 @@ TEST_F(Payment, AnOrderWhoseAnswerIsLostIsAskedForAgainBeforeAnythingIsSaid) {
     ExpectPackages(1);
 }
 
-TEST_F(Payment, BuyingAgainAfterAFailedConfirmationDoesNotChargeAgain) {
+TEST_F(Payment, AnUnansweredConfirmationIsToldAsCheckedAndSettledOnceTheLineAnswers) {
     TapText(PackagePrice);
     wire.Times(2, OrderRoute).DropAnswer();
     FinishAtGateway(true);
-    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PAYMENT_CHECKING"));
+    EXPECT_FALSE(SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
     EXPECT_EQ(Balance(), startCoins + PackageCoins) << "the balance is read again before the message";
-    Settle();
+    EXPECT_FALSE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
 
+    // The events feed's next poll answers, and the kept order goes again under its authority.
+    EXPECT_TRUE(AdvanceUntil([] { return SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp); }, 10));
+    ExpectPackages(1);
+    EXPECT_EQ(Shop().mCoinTxt->GetText(), "1,500");
+}
+
+TEST_F(Payment, BuyingAgainWhileThePaymentIsCheckedDoesNotChargeAgain) {
     TapText(PackagePrice);
+    wire.Always(OrderRoute).DropAnswer();
+    FinishAtGateway(true);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PAYMENT_CHECKING"));
     Settle();
-    EXPECT_EQ(wire.Count("/create_payment"), 1);
-    EXPECT_TRUE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
+    TapText(PackagePrice);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PAYMENT_CHECKING"));
+    Advance(10);
+    EXPECT_FALSE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp));
+
+    wire.ClearRules();
+    wire.ClearRequests();
+    EXPECT_TRUE(AdvanceUntil([] { return SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp); }, 10));
+    Advance(10);
+    EXPECT_EQ(wire.Count("/user/info"), 1) << "one success for one payment";
+    EXPECT_EQ(wire.Count("/create_payment"), 0);
     ExpectPackages(1);
 }
 
@@ -276,7 +296,7 @@ TEST_F(CoinOrder, ABreakAfterTheOrderChargesOnce) {
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
 }
 
-TEST_P(BrokenCoinOrder, IsChargedOnceWhenThePlayerTriesAgain) {
+TEST_P(BrokenCoinOrder, IsCompletedByTheNextLoadAndTheNextTapIsANewOrder) {
     SignIn();
     Me().coins = 1000;
     SetEnergy(0);
@@ -289,18 +309,23 @@ TEST_P(BrokenCoinOrder, IsChargedOnceWhenThePlayerTriesAgain) {
     Kill();
     wire.ClearRules();
     wire.GoOnline();
+    wire.ClearRequests();
     LaunchToMenu();
-    EXPECT_EQ(Me().coins, 1000 - 100 * OrderCount());
-    EXPECT_EQ(Me().energy.value, 5 * OrderCount());
+    ASSERT_TRUE(AdvanceUntil([&] { return Balance() == 900; }, 20));
+    Advance(2);
+    EXPECT_EQ(OrderCount(), 1);
+    EXPECT_EQ(Me().coins, 900);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
+    const QString broken = wire.LastBody(OrderRoute)["referenceNumber"].ToText();
 
-    // The first tap completes the broken order, and the second is a new one.
-    for (const int bought : {1, 2}) {
-        OpenEnergyShop();
-        BuyEnergy();
-        Advance(2);
-        EXPECT_EQ(Balance(), 1000 - 100 * bought);
-        EXPECT_EQ(Meter().currentEnergyTxt->GetText(), QString::number(5 * bought));
-    }
+    OpenEnergyShop();
+    BuyEnergy();
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS"));
+    Advance(2);
+    EXPECT_NE(wire.LastBody(OrderRoute)["referenceNumber"].ToText(), broken);
+    EXPECT_EQ(OrderCount(), 2);
+    EXPECT_EQ(Balance(), 800);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
 }
 
 } // namespace

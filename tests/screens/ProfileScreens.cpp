@@ -5,6 +5,7 @@
 #include "home/medals/AchievmentRecievedAnimate.h"
 #include "home/medals/HonorItemController.h"
 #include "screens/LongData.h"
+#include "shop/cosmetics/BuyItemPopUp.h"
 #include "shop/rewards/LevelUpPopUp.h"
 #include "support/game/Collection.h"
 #include "support/game/GameTest.h"
@@ -57,6 +58,17 @@ TEST_F(ProfileScreens, Collection) {
     Player::PressBack();
     Collection::Preview("CHAT_4");
     Shoot("profile-phrase-preview");
+}
+
+TEST_F(ProfileScreens, CheckedPurchase) {
+    OpenTab(Menu().mProfile);
+    wire.Always("/purchase-orders").DropAnswer();
+    wire.Always("/static-assets").Drop();
+    Player::Tap(Cell("AVATAR_13").coinPanel->btn);
+    Advance(1);
+    Player::Tap(Hub().BuyItemPopUp->mBuyBtn);
+    Advance(0.5);
+    Picture("profile-avatar-checking");
 }
 
 TEST_F(ProfileScreens, Card) {

@@ -20,6 +20,14 @@ TEST_F(ShopScreens, Tab) {
     FinishAtGateway(true);
     Advance(3);
     Picture("shop-paid");
+    Player::TapKey("TITLE_COMMON_OK");
+    Advance(1);
+
+    wire.Always("/purchase-orders").DropAnswer();
+    Player::TapText("29,000");
+    FinishAtGateway(true);
+    Advance(1);
+    Picture("shop-payment-checking");
 }
 
 TEST_F(ShopScreens, Energy) {
@@ -38,6 +46,24 @@ TEST_F(ShopScreens, Energy) {
     Advance(2);
     OpenEnergyShop();
     Picture("energy-unlimited");
+}
+
+TEST_F(ShopScreens, EnergyChecking) {
+    SignIn();
+    SetEnergy(0);
+    Me().coins = 360;
+    LaunchToMenu();
+    OpenEnergyShop();
+    wire.Always("/purchase-orders").DropAnswer();
+    wire.Always("/assets/1").Drop();
+    Player::Tap(Hub().EnergyPopUp->buyWithCoinItem->btn);
+    Advance(1);
+    Picture("energy-checking");
+    Player::PressBack();
+    Advance(1);
+    OpenEnergyShop();
+    Advance(3);
+    Picture("energy-shop-without-energy");
 }
 
 TEST_F(ShopScreens, Gifts) {

@@ -3,6 +3,7 @@
 #include "server/errors/HttpRequestException.h"
 #include "server/rest/ApiResponse.h"
 #include "server/rest/ApiRoot.h"
+#include "server/rest/LineNotice.h"
 #include "server/rest/RestApi.h"
 #include "support/game/ServerTest.h"
 
@@ -147,6 +148,41 @@ TEST_F(Rest, SingleShotCallHandsBackWhateverHappened) {
     platform.protectedStorage.DeleteKey("AccessTokenKey");
     wire.Once(Token).Reply(503);
     EXPECT_FALSE(Await(call.Send()));
+}
+
+TEST_F(Rest, WhatWaitsForTheLineWakesAtTheNextAnswerOfAnyPath) {
+    const auto wakesAt = [&](const std::function<void()>& call) {
+        Task<> waiting = LineNotice::Next();
+        call();
+        Advance(0.1);
+        return waiting.IsDone();
+    };
+    const auto fetch = [&] {
+        try {
+            Await(Fetch());
+        } catch (const Error&) {
+        }
+    };
+    wire.Once(Info).Drop();
+    EXPECT_FALSE(wakesAt(fetch)) << "no answer";
+    wire.Once(Info).Reply(503);
+    EXPECT_FALSE(wakesAt(fetch)) << "an error status";
+    EXPECT_TRUE(wakesAt(fetch));
+    wire.Once("/echo").Reply(200, "{}");
+    EXPECT_TRUE(wakesAt([&] {
+        Await(RestApi(HttpMethod::GET, settings.urls.challenge + "/echo", true, false, 2).Send());
+    })) << "a single shot";
+    EXPECT_TRUE(wakesAt([] { LineNotice::Knock(); }));
+
+    // Whoever wakes and waits again waits for the answer after.
+    std::optional<Task<>> again;
+    Task<> first = [](std::optional<Task<>>* again) -> Task<> {
+        co_await LineNotice::Next();
+        again->emplace(LineNotice::Next());
+    }(&again);
+    LineNotice::Knock();
+    ASSERT_TRUE(first.IsDone() && again);
+    EXPECT_FALSE(again->IsDone());
 }
 
 TEST_F(Rest, LogsNoSecret) {

@@ -75,14 +75,22 @@ TEST_F(Energy, SpendingTakesAFlightUnlessEnergyGatesNothing) {
     EXPECT_EQ(landings, 1);
 
     SetEnergy(0);
-    wire.Once(EnergyRoute).Reply(500);
+    wire.Always(EnergyRoute).Reply(500);
     Reread();
     EXPECT_TRUE(Meter().CanPlay());
     Meter().ShowEnergyAnimation([&] { ++landings; });
     EXPECT_EQ(landings, 2);
+
+    // The coins still buy energy; the video waits for the energy, which is read again once the line answers.
     OpenEnergyShop();
-    EXPECT_FALSE(Packages().IsShowing());
+    EXPECT_TRUE(Packages().IsShowing());
     EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
+    EXPECT_TRUE(CanTap(Packages().buyWithCoinItem->btn));
+    EXPECT_FALSE(CanTap(Packages().buyWithAdsItem->btn));
+    wire.ClearRules();
+    Advance(10);
+    EXPECT_FALSE(Meter().CanPlay());
+    EXPECT_TRUE(CanTap(Packages().buyWithAdsItem->btn));
 }
 
 TEST_F(Energy, EmptyEnergyOpensTheShopWhereAllThreePackagesWork) {
@@ -185,30 +193,70 @@ TEST_F(Energy, ACoinOrderWithoutAnAnswerIsAskedForAgainBeforeAnythingIsSaid) {
     EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_Coin").size(), 1u);
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
     EXPECT_EQ(Balance(), 900);
+}
 
+TEST_F(Energy, AnUnansweredCoinOrderIsToldAsCheckedAndSettledOnceTheLineAnswers) {
+    LaunchWith(0);
     OpenEnergyShop();
     wire.Times(2, "/purchase-orders").DropAnswer();
     Tap(Packages().buyWithCoinItem->btn);
-    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
-    EXPECT_EQ(Balance(), 800) << "the balance is read again before the message";
-    Advance(2);
-    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_CHECKING"));
+    EXPECT_FALSE(SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_EQ(Balance(), 900) << "the balance is read again before the message";
+    const QString kept = wire.LastBody("/purchase-orders")["referenceNumber"].ToText();
 
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS", 10)) << "the kept order goes again at the next answer";
+    EXPECT_EQ(wire.LastBody("/purchase-orders")["referenceNumber"].ToText(), kept);
+    Settle();
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
+    EXPECT_TRUE(platform.analytics.Named("Energy_Gained_With_Coin").empty()) << "no tap placed it";
+
+    // A new tap is a new order: never the old reference, whose duplicate would show a success for nothing.
     Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS"));
     Advance(2);
-    EXPECT_EQ(Balance(), 800) << "the retry carries the same reference";
-    EXPECT_EQ(platform.analytics.Named("Energy_Gained_With_Coin").size(), 2u);
+    EXPECT_NE(wire.LastBody("/purchase-orders")["referenceNumber"].ToText(), kept);
+    EXPECT_EQ(OrderCount(), 2);
+    EXPECT_EQ(Balance(), 800);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "10");
+}
+
+TEST_F(Energy, AnOrderAndAnEnergyReadWhoseAnswersAreLostEndInTheServersWorldWhileTheAppRuns) {
+    LaunchWith(0);
+    OpenEnergyShop();
+    wire.Always("/purchase-orders").DropAnswer();
+    wire.Always(EnergyRoute).Drop();
+    Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_CHECKING"));
+    EXPECT_EQ(OrderCount(), 1);
+    PressBack();
+    Advance(8);
+
+    // A tap while the order is still unanswered places nothing new.
+    OpenEnergyShop();
+    ASSERT_TRUE(Packages().IsShowing()) << "the shop opens without a known energy";
+    Tap(Packages().buyWithCoinItem->btn);
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_CHECKING"));
+    EXPECT_FALSE(SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS"));
+
+    wire.ClearRules();
+    EXPECT_TRUE(IsTold("MESSAGE_SHOP_PURCHASE_SUCCESS", 10));
+    Advance(8);
+    EXPECT_EQ(OrderCount(), 1);
+    EXPECT_EQ(Balance(), 900);
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
+    EXPECT_TRUE(platform.analytics.Named("Energy_Gained_With_Coin").empty());
 }
 
 TEST_F(Energy, ALostAnswerDoesNotEndVideoRewardsForGood) {
     LaunchWith(0);
     wire.Once("/reward").DropAnswer();
     WatchVideo();
-    Tap(Packages().backBtn);
-    WatchVideo();
+    EXPECT_FALSE(SeesKey("ERROR_COMMON_GENERAL"));
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "1");
     WatchVideo();
-    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "2");
+    EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "2") << "a new video is a new reward";
+    EXPECT_EQ(OrderCount(), 2);
 }
 
 } // namespace

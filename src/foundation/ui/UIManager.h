@@ -107,6 +107,9 @@ public:
     void GameLocked();
     void NotApplicable();
     void PurchaseSuccess();
+    /// An order whose answer was lost: it is settled once the line answers.
+    void PaymentChecking();
+    void PurchaseChecking();
     void CoinsReceived(int coins);
     void RequestBeforeYou();
     void TooManyRequest();

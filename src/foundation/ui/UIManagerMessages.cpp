@@ -113,6 +113,14 @@ void UIManager::PurchaseSuccess() {
     Say(Localize("MESSAGE_SHOP_PURCHASE_SUCCESS"), Green(), Position::Middle);
 }
 
+void UIManager::PaymentChecking() {
+    Say(Localize("MESSAGE_SHOP_PAYMENT_CHECKING"), Green(), Position::Middle);
+}
+
+void UIManager::PurchaseChecking() {
+    Say(Localize("MESSAGE_SHOP_PURCHASE_CHECKING"), Green(), Position::Middle);
+}
+
 void UIManager::CoinsReceived(int coins) {
     Say(Localize("MESSAGE_SHOP_COINS_RECEIVED", {{"Coins", Helpers::StringHelper::MoneyFormat(coins)}}), Green(),
         Position::Middle);

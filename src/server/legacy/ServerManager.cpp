@@ -11,6 +11,7 @@
 #include "server/auth/AuthManager.h"
 #include "server/legacy/ResponseData.h"
 #include "server/rest/HttpStatus.h"
+#include "server/rest/LineNotice.h"
 #include "server/settings/URLManager.h"
 
 namespace Tessaron::Server {
@@ -99,6 +100,7 @@ void ServerManager::HandleReply(Pending pending, const ResponseData& response) {
     if (IsAnswered(response)) {
         timeOutCounter = 0;
         Deliver(pending, response.text);
+        ServiceApi::LineNotice::Answered();
         return;
     }
     // Every refresh clears the shared count, so a request that is refused whatever the token needs a count of its own.

@@ -2,6 +2,7 @@
 
 #include "foundation/log/Log.h"
 #include "server/Redaction.h"
+#include "server/rest/LineNotice.h"
 
 using Platform::HttpResponse;
 using Tessaron::Server::Redact;
@@ -17,10 +18,12 @@ Task<std::optional<HttpResponse>> RestApi::Exchange(RestApi call) {
         // What the caller gets if the wait is cancelled.
         response = HttpResponse::TimedOut();
         response = co_await attempt.Observe(Platform::Http::Get().Send(request));
-        if (response->IsSuccess())
+        if (response->IsSuccess()) {
             Log::Information("Request succeeded: {Response}", Redact(response->Text()));
-        else
+            LineNotice::Answered();
+        } else {
             Log::Error("Request failed: {Error}", response->error);
+        }
     } catch (const std::exception& error) {
         Log::Error("Exception during request: {Error}", error);
     }

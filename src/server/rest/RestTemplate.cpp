@@ -5,6 +5,7 @@
 #include "server/auth/AuthManager.h"
 #include "server/errors/HttpRequestException.h"
 #include "server/rest/HttpStatus.h"
+#include "server/rest/LineNotice.h"
 
 using Platform::Http;
 using Platform::HttpRequest;
@@ -27,8 +28,10 @@ Task<> RestTemplate::Exchange(RestTemplate call, Reader read) {
     const HttpResponse response = co_await call.AttemptUntilAnswered();
     if (!response.IsSuccess())
         Log::Warning(response.error);
-    else if (call.TryRead(response, read))
+    else if (call.TryRead(response, read)) {
+        LineNotice::Answered();
         co_return;
+    }
 
     if (response.status == HttpStatus::Unauthorized)
         co_return co_await call.RefreshAndResend(std::move(read));
@@ -95,6 +98,7 @@ Task<> RestTemplate::RefreshAndResend(Reader read) const {
                      response.status);
     if (!response.body.isEmpty())
         read(Json::Parse(response.Text()));
+    LineNotice::Answered();
 }
 
 QString RestTemplate::LoggedUrl() const {

@@ -60,6 +60,10 @@ void BaseShopView::CheckPanels() {
         selectBtn->onClick.Set(this, [this] { Select(); });
         return;
     }
+    if (storeItem->checking) {
+        Offer(*coinPanel, Localize("TITLE_SHOP_CHECKING"), [] { UIManager::Instance()->PurchaseChecking(); });
+        return;
+    }
     if (const int level = storeItem->unlockLevel; ProfileService::Instance()->GetUserLevel() < level) {
         xpPanel->Show(Localize("TITLE_COMMON_LEVEL") + ' ' + TextOf(level));
         selectBtn->onClick.Set(this, [this, level] { ShowInsufficientXpMessage(level); });

@@ -59,6 +59,8 @@ private:
     // A cell is reused for other items, so a purchase keeps hold of its own.
     void BuyWithMoneyAction(const CosmeticRef& item);
     Task<> BuyWithCoinAction(CosmeticRef item);
+    /// Asks again whether the item is the player's each time the line answers, until the asset service says.
+    Task<> CheckWhenAnswered(CosmeticRef item);
     void ShowAsBought(const CosmeticRef& item);
 
     QString _kindKey;

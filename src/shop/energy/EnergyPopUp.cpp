@@ -8,6 +8,7 @@
 #include "platform/animation/Animate.h"
 #include "platform/core/Checked.h"
 #include "server/assets/AssetService.h"
+#include "server/rest/LineNotice.h"
 #include "shop/ads/AdiveryAdsManager.h"
 #include "shop/energy/EnergySystemManager.h"
 #include "shop/payment/Checkout.h"
@@ -55,9 +56,19 @@ void EnergyPopUp::OnCreated() {
     effect = {effectTemplate, this};
     backBtn->onClick.Set(this, [this] { Hide(); });
     AdiveryAdsManager::Instance()->closeAction.Add(this, TellVideoWasClosed);
+    // An energy read that comes in while the shop shows, as after a lost one, redraws the rows that depend on it.
+    AssetService::Instance()->OnUserEnergyReceived.Add(this, [this](const auto&) {
+        if (IsShowing() && !IsHiding() && adProductData.id != 0) {
+            InitCoinItem();
+            InitAdsItem();
+            InitUnlimitedItem();
+        }
+    });
 }
 
 void EnergyPopUp::Show() {
+    // An order whose answer was lost settles now rather than at the next reply of the servers.
+    ServiceApi::LineNotice::Knock();
     Run(GetEnergyShopPackage());
     _badgeScaling.Kill();
     _badgeScaling = Animate::Scale(badgeRect, 1, BadgeInSeconds).SetEase(Ease::Flash);
@@ -121,16 +132,23 @@ void EnergyPopUp::InitUnlimitedItem() {
 }
 
 void EnergyPopUp::InitAdsItem() {
-    const auto& config = Required(AssetService::Instance()->EnergyConfig, "energy configuration");
-    const auto& energy = Required(AssetService::Instance()->UserEnergy, "energy");
     adEnergyStatus = "ready";
     adPackageEarn = TextOf(adProductData.actionValue);
-    buyWithAdsItem->SetActive(config.adsEnabled);
-
     const auto offer = [this](const QString& description, int waitSeconds = 0, const Action& action = {}) {
         buyWithAdsItem->SetAdsItem(adPackageEarn, Localize("TITLE_COMMON_FREE"), description, waitSeconds, action);
         buyWithAdsItem->Activate(action && !EnergySystemManager::IsUnlimited());
     };
+    // The coin packages sell without a known energy; the video waits for it, as its allowance is part of it.
+    const auto& knownConfig = AssetService::Instance()->EnergyConfig;
+    const auto& knownEnergy = AssetService::Instance()->UserEnergy;
+    if (!knownConfig || !knownEnergy) {
+        buyWithAdsItem->SetActive(true);
+        offer({});
+        return;
+    }
+    const auto& config = *knownConfig;
+    const auto& energy = *knownEnergy;
+    buyWithAdsItem->SetActive(config.adsEnabled);
     const int videosLeft = config.adsMaxAllowed - energy.currentAdsCount;
     const int minutesLeft = config.adsPeriod - energy.lastAdsWatchPassedTime / SecondsPerMinute;
     if (!config.adsEnabled) {

@@ -6,22 +6,19 @@
 #include "foundation/core/Wait.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/MainMenuPage.h"
-#include "platform/Crypto.h"
-#include "platform/Preferences.h"
 #include "platform/animation/Animate.h"
 #include "platform/core/Random.h"
 #include "server/assets/AssetService.h"
 #include "server/errors/RestClientException.h"
 #include "shop/ads/AdiveryAdsManager.h"
+#include "shop/energy/EnergyOrders.h"
 #include "shop/energy/EnergySystemManager.h"
 #include "shop/payment/Checkout.h"
-#include "shop/store/StoreManager.h"
 
 namespace Tessaron::UI {
 
-using Platform::Preferences;
 using Server::Analytics;
-using Server::StoreManager;
+using Server::Model::ProductData;
 using Service::Asset::AssetService;
 using ServiceApi::Exceptions::ConflictException;
 using ServiceApi::Exceptions::NoAnswerException;
@@ -37,41 +34,42 @@ int UserId() {
     return Service::Profile::ProfileService::Instance()->UserId();
 }
 
-/// The same for every attempt until one is answered, also across restarts, so that the store books only one.
-QString PendingReference(const QString& key) {
-    if (Preferences::Get().GetString(key).isEmpty())
-        Preferences::Get().SetString(key, Platform::Crypto::NewGuid());
-    return Preferences::Get().GetString(key);
-}
-
-/// Awaits an order that carries the key's reference, frees the key and reads the new energy. The order stands when
-/// the energy cannot be read just now, and the meter catches up later.
-template <class Reply>
-Task<> Settle(QString key, Task<Reply> order) {
-    try {
-        co_await order;
-    } catch (const ConflictException& conflict) {
-        // A duplicate means that an earlier attempt went through and its answer was lost.
-        if (!conflict.Is(Exceptions::BusinessErrorType::DUPLICATE_REQUEST))
-            throw;
-    }
-    Preferences::Get().DeleteKey(key);
+/// Reads the energy after an order. The order stands when it cannot be read just now, and the meter catches up later.
+Task<> ReadEnergy() {
     if (!co_await AssetService::Instance()->GetUserEnergy(UserId()))
         MainMenuPage::Instance()->energySystemManager->CatchUp();
 }
 
-/// A coin order whose answer never came is asked for once more under its reference, which the store answers as a
-/// duplicate when it had booked it.
-Task<> SettleCoinOrder(QString key, InAppPurchase::Models::PurchaseRequestData order) {
+/// The store may have the order: the player sees what it holds now, and is not sent to buy again. The order is
+/// placed again under its reference once the line answers.
+Task<> TellChecking() {
+    co_await AssetService::Instance()->GetUserEnergy(UserId());
+    co_await InAppPurchase::Checkout::ReloadBalance();
+    UIManager::Instance()->PurchaseChecking();
+    MainMenuPage::Instance()->energySystemManager->SettleKeptOrders(true);
+}
+
+/// An order kept from a tap whose answer was lost is that tap's, and is settled before a new one starts. False when
+/// it cannot be, and the player has been told.
+Task<bool> SettleEarlierOrder(ProductData package) {
+    if (!EnergyOrders::IsKept(package.title))
+        co_return true;
     bool unanswered = false;
     try {
-        co_await Settle(key, StoreManager::Instance()->CreatePurchaseOrder(order));
+        co_await EnergyOrders::Place(package);
     } catch (const NoAnswerException& error) {
-        Log::Warning("No answer to an energy order, asking again: {Error}", error);
+        Log::Warning("The earlier energy order is still unanswered: {Error}", error);
         unanswered = true;
+    } catch (const std::exception& error) {
+        Log::Warning("The earlier energy order failed: {Error}", error);
     }
+    if (!EnergyOrders::IsKept(package.title))
+        co_return true;
     if (unanswered)
-        co_await Settle(key, StoreManager::Instance()->CreatePurchaseOrder(order));
+        co_await TellChecking();
+    else
+        UIManager::Instance()->ShopServerError();
+    co_return false;
 }
 
 void HandleConflictException() {
@@ -95,35 +93,35 @@ Task<> EnergyPopUp::BuyUnlimitedEnergyWithCoin(int coinAmount) {
 
 Task<> EnergyPopUp::BuyWithCoin(ProductData package, int coinAmount, QString failureLog) {
     const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
-    bool ordered = false;
+    if (!co_await SettleEarlierOrder(package))
+        co_return;
     bool unanswered = false;
     try {
-        const InAppPurchase::Models::PurchaseRequestData order{.referenceNumber = PendingReference(package.title),
-                                                               .currency = NameOf(Server::Model::CurrencyType::COIN),
-                                                               .price = coinAmount,
-                                                               .productId = package.id,
-                                                               .userId = UserId()};
-        co_await SettleCoinOrder(package.title, order);
-        ordered = true;
-        co_await Profile::Instance()->GetUserData();
-        Run(DoAnimation());
-        // The bolts alone may fly by unnoticed, and the coins were spent.
-        UIManager::Instance()->PurchaseSuccess();
-        EventAfterEarn(false, coinPackageEarn, TextOf(coinAmount));
+        co_await EnergyOrders::Place(package);
     } catch (const ConflictException&) {
         HandleConflictException();
+        co_return;
     } catch (const NoAnswerException& error) {
         Log::Warning(failureLog + MessageOf(error));
-        unanswered = !ordered;
+        unanswered = true;
+    } catch (const std::exception& error) {
+        Log::Warning(failureLog + MessageOf(error));
+        co_return;
+    }
+    if (unanswered) {
+        co_await TellChecking();
+        co_return;
+    }
+    try {
+        co_await ReadEnergy();
+        co_await Profile::Instance()->GetUserData();
     } catch (const std::exception& error) {
         Log::Warning(failureLog + MessageOf(error));
     }
-    if (!unanswered)
-        co_return;
-    // The store may still have booked it: the player sees what it holds now, and a retry carries the same reference.
-    co_await AssetService::Instance()->GetUserEnergy(UserId());
-    co_await InAppPurchase::Checkout::ReloadBalance();
-    UIManager::Instance()->ShopNetworkError();
+    Run(DoAnimation());
+    // The bolts alone may fly by unnoticed, and the coins were spent.
+    UIManager::Instance()->PurchaseSuccess();
+    EventAfterEarn(false, coinPackageEarn, TextOf(coinAmount));
 }
 
 void EnergyPopUp::ShowAds() {
@@ -133,21 +131,33 @@ void EnergyPopUp::ShowAds() {
 
 Task<> EnergyPopUp::VideoReward() {
     const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
+    if (!co_await SettleEarlierOrder(adProductData))
+        co_return;
+    bool unanswered = false;
     try {
-        const Server::Model::CreateRewardPurchaseOrder order{
-            .referenceCode = PendingReference(PurchaseType_Ads), .productIds = {adProductData.id}, .userId = UserId()};
-        co_await Settle(PurchaseType_Ads, StoreManager::Instance()->CreateRewardPurchaseOrder(order));
-        // The reward is granted whether or not the energy can be read just now.
-        if (AssetService::Instance()->UserEnergy)
-            InitAdsItem();
-        EventAfterEarn(true, TextOf(AssetService::Instance()->EnergyConfig->adsAmount), "Ad");
-        Run(DoAnimation());
+        co_await EnergyOrders::Place(adProductData);
     } catch (const ConflictException&) {
         HandleConflictException();
+        co_return;
+    } catch (const NoAnswerException& error) {
+        Log::Warning("cant bought Energy With ads : " + MessageOf(error));
+        unanswered = true;
     } catch (const std::exception& error) {
         Log::Warning("cant bought Energy With ads : " + MessageOf(error));
         UIManager::Instance()->CommonError();
+        co_return;
     }
+    if (unanswered) {
+        co_await TellChecking();
+        co_return;
+    }
+    // The reward is granted whether or not the energy can be read just now.
+    co_await ReadEnergy();
+    if (AssetService::Instance()->UserEnergy)
+        InitAdsItem();
+    if (const auto& config = AssetService::Instance()->EnergyConfig)
+        EventAfterEarn(true, TextOf(config->adsAmount), "Ad");
+    Run(DoAnimation());
 }
 
 Task<> EnergyPopUp::DoAnimation() {

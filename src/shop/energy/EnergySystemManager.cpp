@@ -2,11 +2,14 @@
 
 #include "accounts/profile/ProfileService.h"
 #include "foundation/core/Wait.h"
+#include "foundation/loading/DataBaseManager.h"
 #include "foundation/text/TimeHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/animation/Animate.h"
 #include "server/assets/AssetService.h"
 #include "server/config/ConfigManager.h"
+#include "server/rest/LineNotice.h"
+#include "shop/energy/EnergyOrders.h"
 #include "shop/energy/EnergyPopUp.h"
 
 namespace Tessaron::UI {
@@ -62,6 +65,12 @@ void EnergySystemManager::Init() {
     AssetService::Instance()->OnEnergyConfigReceived.Add(this, [this](const auto&) { GetEnergyConfig(); });
     AssetService::Instance()->OnUserEnergyReceived.Add(this, [this](const auto&) { GetUserEnergy(); });
     HideEffect();
+    // Orders kept from the last run go once the player is known.
+    DataBaseManager* loading = DataBaseManager::Instance();
+    if (loading->state == DataBaseManager::LoadingState::End)
+        SettleKeptOrders(false);
+    else
+        loading->onFinished.Add(this, [this] { SettleKeptOrders(false); });
 }
 
 bool EnergySystemManager::CanPlay() const {
@@ -109,6 +118,9 @@ void EnergySystemManager::GetEnergyConfig() const {
 }
 
 void EnergySystemManager::GetUserEnergy() {
+    // A read whose answer was lost is made again once the line answers.
+    if (!AssetService::Instance()->UserEnergy)
+        CatchUp();
     if (!IsEnergyActive())
         return;
     UpdateUI();
@@ -179,9 +191,24 @@ void EnergySystemManager::CatchUp() {
 
 Task<> EnergySystemManager::ReadUntilKnown() {
     while (!AssetService::Instance()->UserEnergy) {
+        // An answer that comes during the pause counts.
+        Task<> answered = ServiceApi::LineNotice::Next();
         co_await Wait::FiveSecond();
+        co_await answered;
         co_await AssetService::Instance()->GetUserEnergy(Service::Profile::ProfileService::Instance()->UserId());
     }
+}
+
+void EnergySystemManager::SettleKeptOrders(bool waitForLine) {
+    if (!_settling.IsRunning())
+        _settling = Run(KeepSettling(waitForLine));
+}
+
+Task<> EnergySystemManager::KeepSettling(bool waitForLine) {
+    if (waitForLine)
+        co_await ServiceApi::LineNotice::Next();
+    while (!co_await EnergyOrders::SettleKept())
+        co_await ServiceApi::LineNotice::Next();
 }
 
 void EnergySystemManager::Refetch() {

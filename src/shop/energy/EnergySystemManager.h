@@ -51,8 +51,11 @@ public:
     void SetColor(bool active) const;
     void HideEffect() const { energyEffect->SetLocalScale(0); }
     static void ShowShop();
-    /// Reads the energy every few seconds until a read brings it.
+    /// Reads the energy again each time the line answers, a few seconds apart, until a read brings it.
     void CatchUp();
+    /// Places the energy orders whose answer was lost again: now, or once the line answers; and again at each
+    /// answer until the store has judged them.
+    void SettleKeptOrders(bool waitForLine);
 
 private:
     void GetEnergyConfig() const;
@@ -66,12 +69,14 @@ private:
     Task<> GetEnergyFromServer();
     void Refetch();
     Task<> ReadUntilKnown();
+    Task<> KeepSettling(bool waitForLine);
 
     Animation _counting;
     Animation _filling;
     Routine _countdown;
     Routine _poll;
     Routine _catchingUp;
+    Routine _settling;
 };
 
 } // namespace Tessaron::UI

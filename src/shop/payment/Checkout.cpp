@@ -5,6 +5,7 @@
 #include "foundation/analytics/AnalyticsManager.h"
 #include "foundation/loading/GameSceneManager.h"
 #include "foundation/log/Log.h"
+#include "foundation/ui/UIManager.h"
 #include "platform/core/Checked.h"
 #include "shop/payment/InAppPurchaseService.h"
 
@@ -47,6 +48,14 @@ void PayWithMoney(Scope* buyer, const ProductData& product, Action onPaid) {
         onPaid();
     });
     service->Purchase(OrderFor(product, CurrencyType::IRR));
+}
+
+Task<> WhenSeen(Action say) {
+    const Tessaron::UI::UIManager* hub = Tessaron::UI::UIManager::Instance();
+    co_await WaitUntil([hub] {
+        return hub->mainMenuPage.IsShowing() && !hub->SplashPage.IsShowing() && !hub->GameMessagePopUp->IsShowing();
+    });
+    say();
 }
 
 Task<> ReloadBalance(Action afterwards) {

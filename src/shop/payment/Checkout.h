@@ -20,6 +20,8 @@ Models::PurchaseRequestData OrderFor(const ProductData& product, CurrencyType cu
 void PrepareForPayment(const ProductData& product);
 /// Runs the action when the store has confirmed this product. A buyer waits only for its latest purchase.
 void PayWithMoney(Scope* buyer, const ProductData& product, Action onPaid);
+/// Runs the action once the menu shows and no short message is up, so that a late word on a purchase is seen.
+Task<> WhenSeen(Action say);
 /// Reads the player's coins again after a purchase. A failure is only logged: the purchase stands either way.
 Task<> ReloadBalance(Action afterwards = {});
 

@@ -3,6 +3,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/ui/UIManager.h"
 #include "server/errors/RestClientException.h"
+#include "server/rest/LineNotice.h"
 #include "shop/payment/Checkout.h"
 #include "shop/payment/PaidOrders.h"
 #include "shop/store/StoreManager.h"
@@ -39,6 +40,12 @@ Task<Answer> Place(PurchaseRequestData order) {
     }
 }
 
+/// Not yet settled by another attempt, such as the player's tap on the same product.
+bool IsKept(const PurchaseRequestData& order) {
+    return std::ranges::any_of(PaidOrders::Of(order.userId),
+                               [&](const auto& kept) { return kept.referenceNumber == order.referenceNumber; });
+}
+
 bool IsUnanswered(const std::exception_ptr& failure) {
     try {
         if (failure)
@@ -53,10 +60,6 @@ bool IsUnanswered(const std::exception_ptr& failure) {
 void TellPlayer(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const NoAnswerException& error) {
-        // Kept, and placed again at the next load.
-        Log::Warning("CheckPayment unanswered, " + error.Message());
-        UIManager::Instance()->ShopNetworkError();
     } catch (const HttpServerErrorException& error) {
         Log::Warning("CheckPayment HttpServerErrorException , " + error.Message());
         UIManager::Instance()->ShopServerError();
@@ -106,9 +109,14 @@ Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
         ReceiptValidationSucceeded.Raise({order.code.value_or(""), order.referenceNumber});
         co_return;
     }
-    // Still unknown: at least the balance is shown as the store has it.
-    if (IsUnanswered(answer.error))
+    if (IsUnanswered(answer.error)) {
+        // The store may have it: the player is not sent to pay again, and sees the balance as the store has it now.
+        Log::Warning("CheckPayment unanswered, {Error}", answer.error);
         co_await Checkout::ReloadBalance();
+        UIManager::Instance()->PaymentChecking();
+        SettleWhenAnswered(order, true);
+        co_return;
+    }
     TellPlayer(answer.error);
     ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
     // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.
@@ -125,12 +133,41 @@ Task<> ReceiptValidator::DeliverPaidOrders() {
             co_await ShowGoods(order.productId);
         else
             Log::Warning("The paid order for {Code} was not delivered: {Error}", order.code.value_or(""), answer.error);
+        if (IsUnanswered(answer.error))
+            SettleWhenAnswered(order, false);
     }
     if (!delivered)
         co_return;
-    UIManager* hub = UIManager::Instance();
-    co_await WaitUntil([hub] { return hub->mainMenuPage.IsShowing() && !hub->SplashPage.IsShowing(); });
-    hub->PurchaseSuccess();
+    co_await Checkout::WhenSeen([] { UIManager::Instance()->PurchaseSuccess(); });
+}
+
+void ReceiptValidator::SettleWhenAnswered(PurchaseRequestData order, bool buyerWaits) {
+    if (_waiting.insert(order.referenceNumber).second)
+        _settling.Run(Settle(std::move(order), buyerWaits));
+}
+
+Task<> ReceiptValidator::Settle(PurchaseRequestData order, bool buyerWaits) {
+    Answer answer;
+    do {
+        co_await ServiceApi::LineNotice::Next();
+        answer = {};
+        if (!IsKept(order))
+            break;
+        answer = co_await Place(order);
+    } while (IsUnanswered(answer.error));
+    _waiting.erase(order.referenceNumber);
+    if (!answer.booked && !answer.error)
+        co_return;
+
+    if (answer.booked && buyerWaits) {
+        ReceiptValidationSucceeded.Raise({order.code.value_or(""), order.referenceNumber});
+    } else if (answer.booked) {
+        co_await ShowGoods(order.productId);
+        co_await Checkout::WhenSeen([] { UIManager::Instance()->PurchaseSuccess(); });
+    } else {
+        TellPlayer(answer.error);
+        ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
+    }
 }
 
 } // namespace InAppPurchase::Receipts

@@ -4,6 +4,7 @@
 #include "accounts/profile/ProfileService.h"
 #include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
+#include "server/rest/LineNotice.h"
 #include "shop/payment/Checkout.h"
 #include "shop/store/StoreManager.h"
 
@@ -31,6 +32,8 @@ void ShopPage::UpdateData() {
 }
 
 Task<> ShopPage::Init() {
+    // A payment whose answer was lost settles now rather than at the next reply of the servers.
+    ServiceApi::LineNotice::Knock();
     const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
     co_await InitSpecialOfferItem(false);
     if (shopPackagePool.ActiveItems().empty())
