@@ -1,3 +1,5 @@
+#include "accounts/identity/UserRegistrationService.h"
+#include "accounts/profile/ProfileService.h"
 #include "foundation/ui/LoadingPopUp.h"
 #include "platform/Preferences.h"
 #include "platform/ProtectedStorage.h"
@@ -22,6 +24,10 @@ struct Source {
     void (*mend)(const QString& folder, MemoryKeyEntry& entry);
     /// The file that cannot be read.
     const char* unreadable;
+    /// What the player is told.
+    const char* question;
+    /// Only where that may help.
+    bool canTryAgain = false;
 };
 
 void PrintTo(const Source& each, std::ostream* out) {
@@ -39,22 +45,37 @@ void Move(const QString& from, const QString& to) {
     ASSERT_TRUE(QFile::rename(from, to)) << from.toStdString();
 }
 
-const Source KeyGone{"key gone from the key store", true, [](auto&, auto& entry) { entry.secret.reset(); }, nullptr,
-                     "credentials.sealed"};
-const Source KeyFileGone{"key file gone", false,
+const Source KeyGone{"key gone from the key store",
+                     true,
+                     [](auto&, auto& entry) { entry.secret.reset(); },
+                     nullptr,
+                     "credentials.sealed",
+                     "MESSAGE_ACCOUNT_UNREADABLE_KEY_MISSING"};
+const Source KeyStoreLocked{"key store locked",
+                            true,
+                            [](auto&, auto& entry) { entry.isAvailable = false; },
+                            [](auto&, auto& entry) { entry.isAvailable = true; },
+                            "credentials.sealed",
+                            "MESSAGE_ACCOUNT_UNREADABLE_KEY_STORE",
+                            true};
+const Source KeyFileGone{"key file gone",
+                         false,
                          [](const QString& folder, auto&) { Move(folder + "/credentials.key", Kept(folder, "key")); },
                          [](const QString& folder, auto&) { Move(Kept(folder, "key"), folder + "/credentials.key"); },
-                         "credentials.sealed"};
+                         "credentials.sealed",
+                         "MESSAGE_ACCOUNT_UNREADABLE_KEY_MISSING"};
 /// The older install kept the identity among the preferences, and has no credentials.
 const Source PreferencesCutShort{
-    "older preferences cut short", true,
+    "older preferences cut short",
+    true,
     [](const QString& folder, auto&) {
         QFile::remove(folder + "/credentials.sealed");
         Move(folder + "/preferences.json", Kept(folder, "preferences"));
         Platform::Files::Replace(folder + "/preferences.json", Read(Kept(folder, "preferences")).chopped(1));
     },
     [](const QString& folder, auto&) { Move(Kept(folder, "preferences"), folder + "/preferences.json"); },
-    "preferences.json"};
+    "preferences.json",
+    "MESSAGE_ACCOUNT_UNREADABLE_DAMAGED"};
 
 /// The desktop's own storage in a folder of the test's, in place of the fake device's.
 class OnDisk : public GameTest {
@@ -129,7 +150,8 @@ protected:
     }
 
     void ExpectTheQuestion() {
-        ASSERT_TRUE(AdvanceUntil([] { return SeesKey("MESSAGE_ACCOUNT_UNREADABLE", Hub().popUp); }));
+        ASSERT_TRUE(AdvanceUntil([] { return SeesKey(GetParam().question, Hub().popUp); }));
+        EXPECT_EQ(SeesKey("TITLE_COMMON_RETRY", Hub().popUp), GetParam().canTryAgain);
         EXPECT_FALSE(Hub().mLoadingPopUp->IsShowing());
         EXPECT_EQ(wire.Count(), 0) << "nothing is asked of the server before the player chooses";
     }
@@ -144,11 +166,18 @@ TEST_P(UnreadableAccount, IsAskedAboutAndOpensOnceItCanBeReadAgain) {
     Launch();
     ExpectTheQuestion();
 
-    TapKey("TITLE_COMMON_RETRY");
-    ExpectTheQuestion();
-
-    Mend();
-    TapKey("TITLE_COMMON_RETRY");
+    if (GetParam().canTryAgain) {
+        TapKey("TITLE_COMMON_RETRY");
+        ExpectTheQuestion();
+        Mend();
+        TapKey("TITLE_COMMON_RETRY");
+    } else {
+        // The player mends it as the question says, and opens the game again.
+        Kill();
+        Mend();
+        StartDevice();
+        Launch();
+    }
     AwaitMenu();
     EXPECT_EQ(MyId(), oldId);
     EXPECT_EQ(AccountsAskedFor(), 0);
@@ -175,7 +204,58 @@ TEST_P(UnreadableAccount, MakesANewPlayerOnlyWhenChosenAndKeepsTheOldFilesSealed
     EXPECT_FALSE(Hub().popUp->IsShowing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, UnreadableAccount, testing::Values(KeyGone, KeyFileGone, PreferencesCutShort),
+INSTANTIATE_TEST_SUITE_P(Each, UnreadableAccount,
+                         testing::Values(KeyGone, KeyStoreLocked, KeyFileGone, PreferencesCutShort),
+                         [](const auto& info) { return QString(info.param.name).replace(' ', '_').toStdString(); });
+
+/// A server may give the device its account back after it started afresh, or make a new one: either way the profile
+/// and the account end in one state.
+class StartingAfresh : public UnreadableAccount {
+protected:
+    static constexpr auto Phone = "09120000007";
+
+    void StartAfresh() {
+        Launch();
+        ExpectTheQuestion();
+        TapKey("TITLE_ACCOUNT_START_AFRESH");
+        AwaitMenu();
+    }
+
+    static const Tessaron::Service::Profile::ProfileService& Profile() {
+        return *Tessaron::Service::Profile::ProfileService::Instance();
+    }
+    static QString StoredNumber() {
+        using Tessaron::Service::Profile::UserRegistrationService;
+        return UserRegistrationService::Stored(UserRegistrationService::PhoneNumberKey);
+    }
+};
+
+TEST_P(StartingAfresh, TakesBackTheOldAccountWhole) {
+    Damage();
+    Me().phone = Phone;
+    Me().name = "سارا";
+    StartAfresh();
+    EXPECT_EQ(MyId(), oldId);
+    EXPECT_EQ(Profile().UserId(), oldId);
+    EXPECT_EQ(Profile().GetDisplayName(), "سارا");
+    EXPECT_EQ(Profile().GetPhoneNumber(), Phone);
+    EXPECT_EQ(StoredNumber(), Phone);
+}
+
+TEST_P(StartingAfresh, OrGoesOnAsANewPlayer) {
+    Damage();
+    Me().phone = Phone;
+    Me().name = "سارا";
+    Me().trackingCode = "another device";
+    StartAfresh();
+    EXPECT_NE(MyId(), oldId);
+    EXPECT_EQ(Profile().UserId(), MyId());
+    EXPECT_NE(Profile().GetDisplayName(), "سارا");
+    EXPECT_EQ(Profile().GetPhoneNumber(), "");
+    EXPECT_EQ(StoredNumber(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartingAfresh, testing::Values(KeyGone, KeyFileGone),
                          [](const auto& info) { return QString(info.param.name).replace(' ', '_').toStdString(); });
 
 } // namespace

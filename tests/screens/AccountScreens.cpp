@@ -3,6 +3,7 @@
 #include "accounts/pages/PhoneNumberPopUp.h"
 #include "accounts/pages/RenamePopUp.h"
 #include "accounts/pages/WarningPopUp.h"
+#include "platform/UnreadableStorage.h"
 #include "screens/LongData.h"
 #include "support/game/GameTest.h"
 
@@ -38,6 +39,32 @@ TEST_F(AccountScreens, FirstStart) {
     Look("restore-number", "ERROR_USER_INVALID_PHONE_NUMMBER");
     Enter(welcome->phoneNumberInput, Phone);
     Look("restore-code", "MESSAGE_ACCOUNT_ENTER_CODE");
+}
+
+/// An earlier account that cannot be read, for what was found.
+struct UnreadableTraces : Platform::UnreadableStorage {
+    bool IsEmpty() const override { return false; }
+    bool MayHold(const QStringList&) const override { return true; }
+    Platform::UnreadableCause Cause() const override { return cause; }
+    Task<bool> TryAgain() override { co_return false; }
+    Task<> SetAside() override { co_return; }
+
+    Platform::UnreadableCause cause = Platform::UnreadableCause::None;
+};
+
+TEST_F(AccountScreens, EarlierAccountUnreadable) {
+    using enum Platform::UnreadableCause;
+    UnreadableTraces traces;
+    for (const auto& [cause, name, key] :
+         {std::tuple{KeyStoreUnavailable, "key-store", "MESSAGE_ACCOUNT_UNREADABLE_KEY_STORE"},
+          std::tuple{KeyMissing, "key-missing", "MESSAGE_ACCOUNT_UNREADABLE_KEY_MISSING"},
+          std::tuple{KeyUnreadable, "key-damaged", "MESSAGE_ACCOUNT_UNREADABLE_KEY_DAMAGED"},
+          std::tuple{Damaged, "damaged", "MESSAGE_ACCOUNT_UNREADABLE_DAMAGED"}}) {
+        traces.cause = cause;
+        Launch();
+        Look(QString("unreadable-") + name, key);
+        Kill();
+    }
 }
 
 TEST_F(AccountScreens, FromTheProfile) {

@@ -11,10 +11,28 @@ namespace Tessaron::UI::UnreadableAccount {
 
 namespace {
 
+using Platform::UnreadableCause;
 using Platform::UnreadableStorage;
 using Service::Profile::UserRegistrationService;
 
 constexpr int QuestionSize = 50;
+/// As the captions of the two answers.
+constexpr int AnswerSize = 52;
+
+QString MessageFor(UnreadableCause cause) {
+    switch (cause) {
+    case UnreadableCause::KeyStoreUnavailable:
+        return "MESSAGE_ACCOUNT_UNREADABLE_KEY_STORE";
+    case UnreadableCause::KeyMissing:
+        return "MESSAGE_ACCOUNT_UNREADABLE_KEY_MISSING";
+    case UnreadableCause::KeyUnreadable:
+        return "MESSAGE_ACCOUNT_UNREADABLE_KEY_DAMAGED";
+    case UnreadableCause::None:
+    case UnreadableCause::Damaged:
+        break;
+    }
+    return "MESSAGE_ACCOUNT_UNREADABLE_DAMAGED";
+}
 
 /// Preferences cut short that name an account lose nothing while the identity opens where it lives now.
 bool HoldsAnAccount(const UnreadableStorage& traces) {
@@ -22,8 +40,9 @@ bool HoldsAnAccount(const UnreadableStorage& traces) {
            !UserRegistrationService::HasStoredIdentity();
 }
 
-/// True to try again, false to go on as a new player.
-Task<bool> AskToTryAgain() {
+/// True to try again, false to go on as a new player. Trying again is offered only where it can help: a key store
+/// may be unlocked meanwhile, but a key that is gone or damaged data stay so until the player mends them.
+Task<bool> AskToTryAgain(UnreadableCause cause) {
     PopUpController* dialog = UIManager::Instance()->popUp;
     const Completion<bool> answer;
     // The dialog lies above the busy overlay, so it goes at once or it could be answered twice.
@@ -33,8 +52,13 @@ Task<bool> AskToTryAgain() {
             answer.Resolve(again);
         };
     };
-    dialog->Show(Localize("MESSAGE_ACCOUNT_UNREADABLE"), answerWith(true), answerWith(false),
-                 Localize("TITLE_COMMON_RETRY"), Localize("TITLE_ACCOUNT_START_AFRESH"), QuestionSize);
+    const QString message = Localize(MessageFor(cause));
+    if (cause == UnreadableCause::KeyStoreUnavailable)
+        dialog->Show(message, answerWith(true), answerWith(false), Localize("TITLE_COMMON_RETRY"),
+                     Localize("TITLE_ACCOUNT_START_AFRESH"), QuestionSize);
+    else
+        dialog->Show(message, answerWith(false), Localize("TITLE_ACCOUNT_START_AFRESH"), QuestionSize, AnswerSize,
+                     false);
     co_return co_await answer.Wait();
 }
 
@@ -43,8 +67,9 @@ Task<bool> AskToTryAgain() {
 Task<> Settle() {
     auto& traces = UnreadableStorage::Get();
     while (HoldsAnAccount(traces)) {
-        Log::Warning("An earlier account on this device cannot be read; the player is asked");
-        if (!co_await AskToTryAgain())
+        Log::Warning("An earlier account on this device cannot be read; the player is asked {Question}",
+                     MessageFor(traces.Cause()));
+        if (!co_await AskToTryAgain(traces.Cause()))
             break;
         const auto busy = UIManager::Instance()->mLoadingPopUp->ShowWhileInScope();
         if (co_await traces.TryAgain())

@@ -2,6 +2,7 @@
 
 #include "accounts/identity/UserRegistrationService.h"
 #include "platform/Clock.h"
+#include "platform/ProtectedStorage.h"
 #include "platform/core/Checked.h"
 #include "server/config/GameConfigs.h"
 
@@ -21,9 +22,24 @@ int ProfileService::GetUserLevel(int xp) const {
     return 1 + GameConfigs::Instance()->GetLevel(xp);
 }
 
+namespace {
+
+/// An account that the server gives back whole, as it may to the same device after its files were set aside, brings its
+/// number back onto the device, as a restore by that number would have.
+void KeepNumberOf(const UserInfoDataModel& record) {
+    const auto& identity = UserRegistrationService::Instance()->GetUserData();
+    auto& storage = UserRegistrationService::IdentityStorage();
+    if (!record.cell_phone.isEmpty() && identity && identity->userId == record.id &&
+        !storage.HasKey(UserRegistrationService::PhoneNumberKey))
+        storage.SetString(UserRegistrationService::PhoneNumberKey, record.cell_phone);
+}
+
+} // namespace
+
 Task<UserInfoDataModel> ProfileService::ReloadCurrentUserData() {
     const auto record = co_await GetUserInfo(QString::number(UserId()));
     CurrentUserData = Required(record, "user record");
+    KeepNumberOf(*CurrentUserData);
     OnUserUpdate.Raise(*record);
     co_return Record();
 }

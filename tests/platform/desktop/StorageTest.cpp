@@ -1,3 +1,4 @@
+#include "platform/Crypto.h"
 #include "platform/core/Json.h"
 #include "platform/desktop/kits/FileAnalytics.h"
 #include "platform/desktop/storage/FilePreferences.h"
@@ -91,8 +92,9 @@ TEST_F(Storage, CredentialsAreEncryptedAndOwnerOnlyWithOrWithoutAKeyStore) {
         entry.isAvailable = true;
         EXPECT_EQ(SealedStorage(place.path(), entry).GetString("PASSWORD"), "open sesame");
 
+        // The credentials, where their key is and, without a key store, the key.
         const QFileInfoList files = QDir(place.path()).entryInfoList(QDir::Files);
-        EXPECT_EQ(files.size(), hasKeyStore ? 1 : 2);
+        EXPECT_EQ(files.size(), hasKeyStore ? 2 : 3);
         for (const QFileInfo& file : files) {
             EXPECT_FALSE(Files::Read(file.filePath()).contains("sesame"));
             EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther));
@@ -208,6 +210,125 @@ TEST_P(Traces, AreSetAsideWithNoSecretInTheClearForANewPlayer) {
 INSTANTIATE_TEST_SUITE_P(Each, Traces, testing::ValuesIn(Damages()), [](const auto& info) {
     return QString(info.param.name).replace(' ', '_').replace('-', '_').toStdString();
 });
+
+/// How a start comes to set an earlier account aside, and what it finds.
+struct SetAsideCause {
+    const char* name;
+    bool hasKeyStore;
+    std::function<void(const QString& folder, MemoryKeyEntry& entry)> make;
+    UnreadableCause cause;
+    /// What lies beside the copy afterwards, given the key that opens it; nothing where no key was at hand.
+    std::function<std::optional<QByteArray>(const QByteArray& key)> beside;
+    /// Between the question and the player's answer.
+    std::function<void(MemoryKeyEntry& entry)> meanwhile = {};
+};
+
+void PrintTo(const SetAsideCause& each, std::ostream* out) {
+    *out << each.name;
+}
+
+void Garble(const QString& path) {
+    QByteArray content = Files::Read(path);
+    content[content.size() / 2] = static_cast<char>(content[content.size() / 2] ^ 1);
+    Files::Replace(path, content);
+}
+
+const std::vector<SetAsideCause>& SetAsideCauses() {
+    const auto asItWas = [](const QByteArray& key) { return std::optional(key); };
+    const auto nothing = [](const QByteArray&) { return std::optional<QByteArray>(); };
+    static const std::vector<SetAsideCause> causes{
+        {"key file with a stray byte", false,
+         [](const QString& folder, auto&) {
+             Files::Replace(folder + "/credentials.key", Files::Read(folder + "/credentials.key") + "\n");
+         },
+         UnreadableCause::KeyUnreadable, [](const QByteArray& key) { return std::optional(key + "\n"); }},
+        {"key file gone", false,
+         [](const QString& folder, auto&) { QFile::rename(folder + "/credentials.key", folder + "/key.saved"); },
+         UnreadableCause::KeyMissing, nothing},
+        {"key store locked and then open", true, [](auto&, auto& entry) { entry.isAvailable = false; },
+         UnreadableCause::KeyStoreUnavailable, asItWas, [](auto& entry) { entry.isAvailable = true; }},
+        {"key store refusing", true, [](auto&, auto& entry) { entry.isAvailable = false; },
+         UnreadableCause::KeyStoreUnavailable, nothing},
+        {"key gone from the key store", true, [](auto&, auto& entry) { entry.secret.reset(); },
+         UnreadableCause::KeyMissing, nothing},
+        {"credentials damaged", true, [](const QString& folder, auto&) { Garble(folder + "/credentials.sealed"); },
+         UnreadableCause::Damaged, asItWas},
+    };
+    return causes;
+}
+
+class SetAside : public Storage, public testing::WithParamInterface<SetAsideCause> {
+protected:
+    /// The key of the credentials, wherever it is.
+    QByteArray LiveKey() const {
+        return QFile::exists(folder + "/credentials.key") ? Files::Read(folder + "/credentials.key") : *entry.secret;
+    }
+    /// What a copy holds, opened with the key.
+    Json Opened(const QString& name, const QByteArray& key) const {
+        return Json::Parse(QString::fromUtf8(Crypto::Unseal(Files::Read(folder + '/' + name), key)));
+    }
+    QByteArray Beside(const QString& name) const { return Files::Read(Files::KeyOf(folder + '/' + name)); }
+
+    MemoryKeyEntry entry;
+};
+
+TEST_P(SetAside, SaysWhatItFoundAndKeepsEachCopyWithTheKeyThatOpensIt) {
+    entry.isAvailable = GetParam().hasKeyStore;
+    {
+        const ProfileStorage earlier(folder, entry);
+        ProtectedStorage::Get().SetString("UUID", "u-1");
+    }
+    const QByteArray firstKey = LiveKey();
+    GetParam().make(folder, entry);
+    QByteArray secondKey;
+    {
+        ProfileStorage storage(folder, entry);
+        EXPECT_EQ(storage.Cause(), GetParam().cause);
+        if (GetParam().meanwhile)
+            GetParam().meanwhile(entry);
+        Await(storage.SetAside());
+        EXPECT_EQ(storage.Cause(), UnreadableCause::None);
+        ProtectedStorage::Get().SetString("UUID", "u-2");
+        secondKey = LiveKey();
+    }
+    // Once more, with the new player's credentials damaged and an older install's preferences cut short.
+    Garble(folder + "/credentials.sealed");
+    Files::Replace(folder + "/preferences.json", R"({"UUID": "u-0")");
+    {
+        ProfileStorage storage(folder, entry);
+        EXPECT_EQ(storage.Cause(), UnreadableCause::Damaged);
+        Await(storage.SetAside());
+        EXPECT_TRUE(storage.IsEmpty());
+    }
+
+    // Damaged copies are mended by hand first, as the byte that changed is known here.
+    const QString first = "credentials.sealed.unreadable";
+    if (GetParam().cause == UnreadableCause::Damaged)
+        Garble(folder + '/' + first);
+    EXPECT_EQ(Opened(first, firstKey)["UUID"], "u-1");
+    if (const auto beside = GetParam().beside(firstKey))
+        EXPECT_EQ(Beside(first), *beside);
+    else
+        EXPECT_FALSE(QFile::exists(Files::KeyOf(folder + '/' + first)));
+    if (GetParam().cause == UnreadableCause::KeyStoreUnavailable && !GetParam().meanwhile)
+        EXPECT_EQ(entry.secret, firstKey) << "a key store that would not answer is never written over";
+
+    EXPECT_EQ(Beside(first + "-2"), secondKey);
+    Garble(folder + '/' + first + "-2");
+    EXPECT_EQ(Opened(first + "-2", secondKey)["UUID"], "u-2");
+    const QString preferences = "preferences.json.unreadable";
+    EXPECT_EQ(Crypto::Unseal(Files::Read(folder + '/' + preferences), Beside(preferences)), R"({"UUID": "u-0")");
+
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+        const QByteArray content = Files::Read(file.filePath());
+        EXPECT_FALSE(content.contains("u-0") || content.contains("u-1") || content.contains("u-2"))
+            << file.fileName().toStdString();
+        EXPECT_FALSE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << file.fileName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SetAside, testing::ValuesIn(SetAsideCauses()),
+                         [](const auto& info) { return QString(info.param.name).replace(' ', '_').toStdString(); });
 
 TEST_F(Storage, AnalyticsOfTheLatestRunAreKeptWhileCollectionIsOn) {
     const auto eventsOnDisk = [&] {

@@ -46,6 +46,7 @@ class ReadableStorage : public Platform::UnreadableStorage {
 public:
     bool IsEmpty() const override { return true; }
     bool MayHold(const QStringList&) const override { return false; }
+    Platform::UnreadableCause Cause() const override { return Platform::UnreadableCause::None; }
     Task<bool> TryAgain() override { co_return true; }
     Task<> SetAside() override { co_return; }
 };

@@ -22,17 +22,36 @@ void Replace(const QString& path, const QByteArray& content) {
         throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
-void SetAside(const QString& path, const QByteArray& sealKey) {
+QString AsideName(const QString& path) {
     QString aside = path + ".unreadable";
-    for (int number = 2; QFile::exists(aside); ++number)
+    for (int number = 2; QFile::exists(aside) || QFile::exists(KeyOf(aside)); ++number)
         aside = path + ".unreadable-" + QString::number(number);
-    if (!sealKey.isEmpty()) {
-        Replace(aside, Crypto::Seal(Read(path), sealKey));
+    return aside;
+}
+
+QString KeyOf(const QString& aside) {
+    return aside + ".key";
+}
+
+QString SetAside(const QString& path, const QByteArray& sealKey, QString aside) {
+    if (aside.isEmpty())
+        aside = AsideName(path);
+    std::optional<QByteArray> content;
+    try {
+        if (!sealKey.isEmpty())
+            content = Read(path);
+    } catch (const Error&) {
+        // What nobody can read is moved as it is.
+    }
+    if (content) {
+        Replace(KeyOf(aside), sealKey);
+        Replace(aside, Crypto::Seal(*content, sealKey));
         if (!QFile::remove(path))
             throw Error(QString("Cannot remove %1").arg(path));
     } else if (!QFile::rename(path, aside)) {
         throw Error(QString("Cannot read %1, nor move it aside").arg(path));
     }
+    return aside;
 }
 
 } // namespace Platform::Files

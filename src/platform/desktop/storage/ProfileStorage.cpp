@@ -1,5 +1,7 @@
 #include "platform/desktop/storage/ProfileStorage.h"
 
+#include "platform/Crypto.h"
+
 #include <algorithm>
 
 namespace Platform {
@@ -13,6 +15,12 @@ bool ProfileStorage::MayHold(const QStringList& keys) const {
     });
 }
 
+UnreadableCause ProfileStorage::Cause() const {
+    if (_credentials.Cause() != UnreadableCause::None)
+        return _credentials.Cause();
+    return _preferences.File().IsReadable() ? UnreadableCause::None : UnreadableCause::Damaged;
+}
+
 Task<bool> ProfileStorage::TryAgain() {
     const bool preferencesRead = _preferences.File().Reopen();
     co_return co_await _credentials.Reopen() && preferencesRead;
@@ -20,8 +28,9 @@ Task<bool> ProfileStorage::TryAgain() {
 
 Task<> ProfileStorage::SetAside() {
     co_await _credentials.SetAside();
-    // The copy may hold an older install's uuid and password, so it is sealed like the credentials.
-    _preferences.File().SetAside(_credentials.Key());
+    // The copy may hold an older install's uuid and password, so it is sealed. Its key is its own: a copy of the live
+    // one beside it would lay the new credentials open.
+    _preferences.File().SetAside(Crypto::RandomBytes(Crypto::SealKeySize));
 }
 
 } // namespace Platform

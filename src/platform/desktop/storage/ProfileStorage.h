@@ -14,6 +14,7 @@ public:
 
     bool IsEmpty() const override { return _preferences.File().IsReadable() && _credentials.IsReadable(); }
     bool MayHold(const QStringList& keys) const override;
+    UnreadableCause Cause() const override;
     Task<bool> TryAgain() override;
     Task<> SetAside() override;
 

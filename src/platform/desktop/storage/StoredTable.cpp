@@ -84,16 +84,17 @@ bool StoredTable::Reopen(std::optional<QByteArray> sealKey) {
     return true;
 }
 
-void StoredTable::SetAside(const QByteArray& sealKey) {
+QString StoredTable::SetAside(const QByteArray& sealKey, const QString& aside) {
     if (_isReadable)
-        return;
+        return {};
     // An encrypted file is set aside as it is: only its own key could open it.
-    Files::SetAside(_path, _isSealed ? QByteArray() : sealKey);
+    const QString chosen = Files::SetAside(_path, _isSealed ? QByteArray() : sealKey, aside);
     if (_isSealed)
         _sealKey = sealKey;
     _changes = Json::Object();
     _isReadable = true;
     Save();
+    return chosen;
 }
 
 Json StoredTable::Load() const {

@@ -28,11 +28,10 @@ public:
     /// Reads a file that could not be read before, as when its key has come back. The changes made meanwhile are laid
     /// over what it holds. True once it is read.
     bool Reopen(std::optional<QByteArray> sealKey = std::nullopt);
-    /// Moves a file that cannot be read aside, and stores what is in memory in its place, encrypted with the key when
-    /// the table is. A file in the clear is set aside encrypted with the key, since it may hold secrets.
-    void SetAside(const QByteArray& sealKey);
-    /// Empty while a file of an encrypted table cannot be read, and for a table in the clear.
-    const QByteArray& SealKey() const { return _sealKey; }
+    /// Moves a file that cannot be read aside, under the name given or else a new one, and stores what is in memory in
+    /// its place, encrypted with the key when the table is. A file in the clear is set aside encrypted with the key,
+    /// which is kept beside it, since it may hold secrets. Gives the name, or nothing when all could be read.
+    QString SetAside(const QByteArray& sealKey, const QString& aside = {});
 
 private:
     Json Load() const;
