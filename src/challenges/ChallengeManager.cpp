@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "platform/core/Checked.h"
 #include "server/errors/BusinessException.h"
+#include "server/errors/RestClientException.h"
 
 namespace Tessaron::Challenge {
 
@@ -14,6 +15,7 @@ namespace {
 using Server::ChallengeData;
 using Server::SubscriptionData;
 using Status = Server::ChallengeSubscriptionStatus;
+using ServiceApi::Exceptions::NoAnswerException;
 
 int UserId() {
     return Service::Profile::ProfileService::Instance()->UserId();
@@ -109,6 +111,8 @@ Task<SubscriptionData> ChallengeManager::Subscribe(int challengeId) {
         // Subscribed before, perhaps on another device: fetch that subscription.
     } catch (const Error& error) {
         Log::Error("subscription failed: {0} , message  : {1}", challengeId, error.Message());
+        if (dynamic_cast<const NoAnswerException*>(&error))
+            Settle(challengeId);
         throw;
     }
     co_return co_await ReloadSubscriptionData(_challengeData ? _challengeData->id : challengeId);
@@ -127,22 +131,52 @@ Task<SubscriptionData> ChallengeManager::ReloadSubscriptionData(int challengeId)
 Task<SubscriptionData> ChallengeManager::Revive(int challengeId) {
     const int revives = Required(_subscriptionData, "subscription").reviveCount;
     RequireCoins(Required(_challengeData, "challenge").reviveCost, revives);
-    co_return Apply(co_await _challengeClient.Revive(challengeId, UserId()));
+    co_return co_await ApplyAnswer(challengeId, _challengeClient.Revive(challengeId, UserId()));
 }
 
 Task<SubscriptionData> ChallengeManager::Retry(int challengeId) {
     if (const int retries = Required(_subscriptionData, "subscription").retryCount; retries > MaxFreeRetry)
         RequireCoins(Required(_challengeData, "challenge").retryCost, retries);
-    co_return Apply(co_await _challengeClient.Retry(challengeId, UserId()));
+    co_return co_await ApplyAnswer(challengeId, _challengeClient.Retry(challengeId, UserId()));
 }
 
 Task<SubscriptionData> ChallengeManager::Claim(int challengeId) {
-    co_return Apply(co_await _challengeClient.Claim(challengeId, UserId()));
+    co_return co_await ApplyAnswer(challengeId, _challengeClient.Claim(challengeId, UserId()));
 }
 
 SubscriptionData ChallengeManager::Apply(const SubscriptionData& reported) {
     OnUpdateSubscription(reported);
     return reported;
+}
+
+Task<SubscriptionData> ChallengeManager::ApplyAnswer(int challengeId, Task<SubscriptionData> call) {
+    try {
+        co_return Apply(co_await std::move(call));
+    } catch (const NoAnswerException&) {
+        Settle(challengeId);
+        throw;
+    }
+}
+
+void ChallengeManager::Settle(int challengeId) {
+    if (!std::exchange(_isSettling, true))
+        Run(ReloadUntilAnswered(challengeId));
+}
+
+Task<> ChallengeManager::ReloadUntilAnswered(int challengeId) {
+    for (bool isAnswered = false; !isAnswered;) {
+        try {
+            co_await ReloadSubscriptionData(challengeId);
+            isAnswered = true;
+        } catch (const NoAnswerException&) {
+        } catch (const Error&) {
+            // Logged already. The service has answered, whether or not it holds a subscription.
+            isAnswered = true;
+        }
+        if (!isAnswered)
+            co_await RealDelay(SettleRetrySeconds);
+    }
+    _isSettling = false;
 }
 
 void ChallengeManager::OnUpdateSubscription(const std::optional<SubscriptionData>& reported) {

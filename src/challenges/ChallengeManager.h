@@ -15,6 +15,8 @@ public:
     static constexpr auto ActiveChallengeKey = "ActiveChallengeKey";
     static constexpr auto ChallengeSubscriptionKey = "ChallengeSubscriptionKey";
     static constexpr int MaxFreeRetry = 1;
+    /// Between two reads of the subscription while the service does not answer.
+    static constexpr double SettleRetrySeconds = 10;
 
     /// The challenge that the player has subscribed to, else the running one; fetched only when none is held.
     Task<std::optional<ChallengeData>> GetActiveChallenges();
@@ -25,7 +27,8 @@ public:
     std::optional<ChallengeData> LoadChallengeData() const;
     void SaveChallengeData(const ChallengeData& challenge) const;
 
-    // Each of these applies the service's answer.
+    // Each of these applies the service's answer. When the answer is lost they raise a NoAnswerException, and read the
+    // subscription again until the service answers, since it may have booked the call all the same.
     Task<SubscriptionData> Subscribe(int challengeId);
     Task<SubscriptionData> ReloadSubscriptionData(int challengeId);
     Task<SubscriptionData> Revive(int challengeId);
@@ -60,6 +63,9 @@ private:
     const ChallengeData* SubscribedChallenge();
     void Activate(const ChallengeData& challenge);
     SubscriptionData Apply(const SubscriptionData& reported);
+    Task<SubscriptionData> ApplyAnswer(int challengeId, Task<SubscriptionData> call);
+    void Settle(int challengeId);
+    Task<> ReloadUntilAnswered(int challengeId);
     const Server::SubscriptionCheckPoint* CurrentCheckpoint() const;
     Task<> GrantRewards(std::vector<int> productIds);
     void ReloadProfile();
@@ -68,6 +74,7 @@ private:
     std::optional<SubscriptionData> _subscriptionData;
     std::vector<ChallengeData> _challengesDataList;
     Server::ChallengeClient _challengeClient;
+    bool _isSettling = false;
 };
 
 } // namespace Tessaron::Challenge

@@ -5,6 +5,7 @@
 
 using namespace Tessaron::Server;
 using namespace Tessaron::Exceptions;
+using ServiceApi::Exceptions::NoAnswerException;
 using Tessaron::Challenge::ChallengeManager;
 using Status = ChallengeSubscriptionStatus;
 
@@ -51,6 +52,26 @@ TEST_F(ChallengeServiceTest, SubscribingTwiceFetchesTheFirstSubscriptionAndARest
     ChallengeManager::Reset();
     EXPECT_EQ(Manager().GetSubscriptionData()->id, first);
     EXPECT_TRUE(platform.preferences.GetString("ChallengeSubscriptionKey").contains(R"("status":0)"));
+}
+
+TEST_F(ChallengeServiceTest, ASubscriptionWhoseAnswerIsLostIsReadAgainUntilTheServiceAnswers) {
+    const int id = Await(Manager().RequireActiveChallenge()).id;
+    const QString reload = "/subscriptions/" + QString::number(Me().id);
+    wire.Once("/subscriptions").DelayAnswer(3600);
+    wire.Once(reload).Hang();
+
+    Task<SubscriptionData> subscribing = Manager().Subscribe(id);
+    Advance(19);
+    EXPECT_FALSE(subscribing.IsDone());
+    Advance(1.5);
+    ASSERT_TRUE(subscribing.IsDone());
+    EXPECT_THROW(subscribing.Result(), NoAnswerException);
+    EXPECT_FALSE(Manager().GetSubscriptionData());
+
+    EXPECT_TRUE(AdvanceUntil([&] { return Manager().GetSubscriptionData().has_value(); }, 60));
+    EXPECT_EQ(Manager().GetSubscriptionData()->status, Status::IN_PROGRESS);
+    EXPECT_EQ(wire.Count(reload), 2);
+    EXPECT_EQ(wire.Count("/subscriptions") - wire.Count(reload), 1);
 }
 
 TEST_F(ChallengeServiceTest, AStoredSubscriptionThatIsBrokenOrAnotherUsersCountsAsNone) {

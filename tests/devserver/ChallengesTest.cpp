@@ -6,14 +6,15 @@ namespace DevServer {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Challenging : public ServiceTest {
 protected:
     Challenging() { Player().xp = 10'000; }
 
     QJsonValue Current() { return Send("GET", "/challenge/api/challenges").json[0]; }
-    QString Subscriptions() {
-        return QString("/challenge/api/challenges/%1/subscriptions").arg(Current()["id"].toInt());
+    QString Subscriptions(const QString& root = "/challenge") {
+        return QString("%1/api/challenges/%2/subscriptions").arg(root).arg(Current()["id"].toInt());
     }
     Reply Subscribe() { return Send("POST", Subscriptions(), {{"userId", userId}}); }
 
@@ -21,20 +22,23 @@ protected:
         return Send(method, QString("%1/%2%3").arg(Subscriptions()).arg(userId).arg(action));
     }
 
-    /// Each challenge event in the feed, as its status and then each checkpoint's status and steps.
+    /// A subscription as its status and then each checkpoint's status and steps.
+    static QString Summary(const QJsonValue& subscription) {
+        QString summary = subscription["status"].toString();
+        for (const QJsonValue checkpoint : subscription["checkpoints"].toArray()) {
+            summary += QString(", %1 %2")
+                           .arg(checkpoint["status"].toString())
+                           .arg(checkpoint["userMissionData"][0]["currentStep"].toInt());
+        }
+        return summary;
+    }
+
+    /// Each challenge event in the feed.
     QStringList Reports() {
         QStringList reports;
         for (const Event& event : Player().events) {
-            if (event.type != EventType::ChallengeSubscription)
-                continue;
-            const QJsonDocument data = QJsonDocument::fromJson(event.data.toUtf8());
-            QString report = data["status"].toString();
-            for (const QJsonValue checkpoint : data["checkpoints"].toArray()) {
-                report += QString(", %1 %2")
-                              .arg(checkpoint["status"].toString())
-                              .arg(checkpoint["userMissionData"][0]["currentStep"].toInt());
-            }
-            reports.append(report);
+            if (event.type == EventType::ChallengeSubscription)
+                reports.append(Summary(QJsonDocument::fromJson(event.data.toUtf8()).object()));
         }
         return reports;
     }
@@ -66,14 +70,16 @@ TEST_F(Challenging, ALossFailsItAReviveGoesOnAndTheRewardsArePaidOnce) {
     Player().coins = Current()["reviveCost"][0].toInt() - 1;
     EXPECT_EQ(Act("POST", "/revive").status, 409);
     ++Player().coins;
-    EXPECT_EQ(Act("POST", "/revive").status, 200);
+    const Reply revived = Act("POST", "/revive");
+    EXPECT_EQ(revived.status, 200);
     EXPECT_EQ(Player().coins, 0);
-    EXPECT_THAT(Reports(), ElementsAre("IN_PROGRESS, SUCCESS 2, IN_PROGRESS 1"));
+    // The app hears of its own call only in the answer, and the older report goes.
+    EXPECT_EQ(Summary(revived.json), "IN_PROGRESS, SUCCESS 2, IN_PROGRESS 1");
+    EXPECT_THAT(Reports(), IsEmpty());
 
     Win(1);
     Act("PATCH", "/claim");
-    Act("PATCH", "/claim");
-    EXPECT_THAT(Reports(), ElementsAre("CLAIMED, CLAIMED 2, CLAIMED 2"));
+    EXPECT_EQ(Summary(Act("PATCH", "/claim").json), "CLAIMED, CLAIMED 2, CLAIMED 2");
     EXPECT_EQ(Player().awards["AWARD_CHALLENGE"], 1);
 }
 
@@ -88,7 +94,9 @@ TEST_F(Challenging, RevivesRunOutAndARetryStartsOver) {
     }
     server->BookMatch(userId, false);
     EXPECT_EQ(Act("POST", "/revive")["detail"].toString(), "max revive count exceeded");
-    Act("PATCH", "/retry");
+    // What the player does on the site reaches the app through the feed.
+    const QString site = options.siteOrigin + Subscriptions("/site") + QString("/%1/retry").arg(userId);
+    EXPECT_EQ(Send({"PATCH", site, PlayerHeaders()}).status, 200);
     EXPECT_THAT(Reports(), ElementsAre("IN_PROGRESS, IN_PROGRESS 0, LOCKED 0"));
 }
 

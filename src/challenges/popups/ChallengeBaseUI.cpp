@@ -10,6 +10,7 @@
 #include "foundation/text/Localize.h"
 #include "foundation/ui/UIManager.h"
 #include "platform/core/Checked.h"
+#include "server/errors/RestClientException.h"
 
 namespace Tessaron::UI {
 
@@ -24,6 +25,11 @@ constexpr auto RetryLimitReached = "max retry count exceeded";
 
 SubscriptionData HeldSubscription() {
     return Required(ChallengeManager::Instance()->GetSubscriptionData(), "subscription");
+}
+
+std::optional<Server::ChallengeSubscriptionStatus> HeldStatus() {
+    const auto subscription = ChallengeManager::Instance()->GetSubscriptionData();
+    return subscription ? std::optional(subscription->status) : std::nullopt;
 }
 
 } // namespace
@@ -103,6 +109,9 @@ Task<> ChallengeBaseUI::Pay(Payment payment, Action afterwards) {
     } catch (const Exceptions::InsufficientCoinException&) {
         InsufficientCoin();
         co_return;
+    } catch (const ServiceApi::Exceptions::NoAnswerException&) {
+        AnswerLost();
+        co_return;
     } catch (const Error&) {
         hub->CommonError();
         co_return;
@@ -110,6 +119,18 @@ Task<> ChallengeBaseUI::Pay(Payment payment, Action afterwards) {
     SuccessPayment();
     if (afterwards)
         afterwards();
+}
+
+void ChallengeBaseUI::AnswerLost() {
+    UIManager::Instance()->CommonError(Localize("ERROR_CHALLENGE_TRY_LATER"));
+    Event<>& updated = ChallengeManager::Instance()->OnUpdateSubscriptionDataEvent;
+    updated.Remove(_awaitingRecord);
+    _awaitingRecord = updated.Add(this, [this, &updated, before = HeldStatus()] {
+        updated.Remove(_awaitingRecord);
+        // What this pop-up offered was booked after all.
+        if (HeldStatus() != before && IsShowing())
+            Hide();
+    });
 }
 
 void ChallengeBaseUI::SuccessPayment() {

@@ -31,6 +31,9 @@ protected:
     void ShowProgress(const Server::ChallengeData& challenge, bool failed);
     void OfferRevive(const Server::ChallengeData& challenge, Action onTap);
     void OfferRetry(const Server::ChallengeData& challenge);
+    /// Tells the player that a call got no answer, and gives way once the service's record shows that the subscription
+    /// has moved on.
+    void AnswerLost();
 
 private:
     struct Payment;
@@ -38,6 +41,8 @@ private:
     Task<> Pay(Payment payment, Action afterwards);
     Task<> ReloadProfileAndHide();
     void ShowUses(const ChallengeButton& button, bool anyLeft);
+
+    HandlerId _awaitingRecord = HandlerId::None;
 };
 
 } // namespace Tessaron::UI

@@ -3,6 +3,7 @@
 #include "challenges/ChallengeManager.h"
 #include "challenges/service/ChallengeErrors.h"
 #include "foundation/ui/UIManager.h"
+#include "server/errors/RestClientException.h"
 
 namespace Tessaron::UI {
 
@@ -24,6 +25,9 @@ Task<> ChallengeUnregisteredPopup::Register() {
     } catch (const Exceptions::ChallengeSubscriptionException& refusal) {
         Log::Information(refusal.Message());
         hub->CommonError(refusal.Message());
+    } catch (const ServiceApi::Exceptions::NoAnswerException& error) {
+        Log::Information(error.Message());
+        AnswerLost();
     } catch (const Error& error) {
         Log::Information(error.Message());
         hub->CommonError();
@@ -53,6 +57,9 @@ Task<> ChallengeCompletedPopup::ClaimReward() {
     try {
         const auto challenge = co_await ChallengeManager::Instance()->RequireActiveChallenge();
         co_await ChallengeManager::Instance()->Claim(challenge.id);
+    } catch (const ServiceApi::Exceptions::NoAnswerException&) {
+        AnswerLost();
+        Hide();
     } catch (const Error&) {
         hub->CommonError();
         Hide();

@@ -5,6 +5,7 @@
 #include "server/Redaction.h"
 #include "server/auth/AuthManager.h"
 #include "server/errors/RestClientException.h"
+#include "server/rest/ApiRoot.h"
 #include "server/rest/HttpStatus.h"
 #include "server/rest/RestApi.h"
 #include "server/settings/URLManager.h"
@@ -16,12 +17,13 @@ namespace {
 using Platform::HttpResponse;
 using ServiceApi::HttpMethod;
 using ServiceApi::RestApi;
+using ServiceApi::Exceptions::NoAnswerException;
 
 constexpr int AlreadySubscribed = 422;
-constexpr double NoTimeout = 0;
 
+// Sent once, with the time limit of every other call: a line that dies without a word would otherwise hold the player.
 RestApi Call(HttpMethod method, const QString& url) {
-    return {method, url, true, false, NoTimeout};
+    return {method, url, true, false, ServiceApi::ApiRoot::TimeoutSeconds};
 }
 
 RestApi JsonCall(HttpMethod method, const QString& url) {
@@ -36,7 +38,10 @@ Task<HttpResponse> Exchange(RestApi call, Log::Level level, QString unauthorized
         co_await AuthManager::Instance()->RefreshToken();
         response = co_await call.Send();
     }
-    co_return response.value_or(HttpResponse());
+    // Unlike a call that got no answer, this one never left.
+    if (!response)
+        throw Error("The request could not be made");
+    co_return *response;
 }
 
 /// Raises the error for any status but the expected one. The two labels begin the log lines that some calls have.
@@ -54,6 +59,8 @@ void Expect(int status, const HttpResponse& response, const QString& serverError
     }
     if (!statusLabel.isEmpty())
         Log::Information(statusLabel + TextOf(response.status));
+    if (response.status == 0)
+        throw NoAnswerException(ServiceApi::UnexpectedResponse(0).Message());
     throw ServiceApi::UnexpectedResponse(response.status);
 }
 
@@ -73,11 +80,19 @@ SubscriptionData ResumedSubscriptionIn(const HttpResponse& response) {
     return SubscriptionIn(response);
 }
 
-/// For a catch block: passes a business error on, and turns any other into a plain one with this text.
+/// For a catch block: turns an error into a plain one with this text. A call without an answer keeps its type, since
+/// the service may have acted on it.
+[[noreturn]] void RethrowAs(const Error& error, const QString& text) {
+    if (dynamic_cast<const NoAnswerException*>(&error))
+        throw NoAnswerException(text);
+    throw Error(text);
+}
+
+/// The same, but a business error goes on as it is.
 [[noreturn]] void RethrowBusinessErrorOr(const Error& error, const QString& text) {
     if (dynamic_cast<const Exceptions::BusinessException*>(&error))
         throw;
-    throw Error(text);
+    RethrowAs(error, text);
 }
 
 } // namespace
@@ -138,7 +153,7 @@ Task<std::optional<SubscriptionData>> ChallengeClient::GetSubscriptionData(int c
     } catch (const Error& error) {
         Log::Error("Failed to get subscription data, challengeId: {0}, userId: {1} message : {2}", challengeId, userId,
                    error.Message());
-        throw Error("Failed to get subscription data.");
+        RethrowAs(error, "Failed to get subscription data.");
     }
 }
 
@@ -172,7 +187,7 @@ Task<SubscriptionData> ChallengeClient::Claim(int challengeId, int userId) const
     } catch (const Error& error) {
         Log::Error("Failed to claim, challengeId: {0}, userId: {1} ,message : {2}", challengeId, userId,
                    error.Message());
-        throw Error("Failed to claim challenge.");
+        RethrowAs(error, "Failed to claim challenge.");
     }
 }
 

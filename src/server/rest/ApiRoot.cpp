@@ -8,7 +8,6 @@ namespace ServiceApi {
 
 namespace {
 
-constexpr double TimeoutSeconds = 20;
 constexpr int RetryCount = 3;
 
 } // namespace

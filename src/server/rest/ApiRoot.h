@@ -11,6 +11,9 @@ enum class Auth { Bearer, None };
 ///     _server.Post("/api/user/info", {{"id", userId}}).Send<ApiResponse<UserInfoDataModel>>()
 class ApiRoot {
 public:
+    /// Seconds for each attempt of a call, which every other request of the game keeps to as well.
+    static constexpr double TimeoutSeconds = 20;
+
     // Each takes its address from URLManager now. Only the game server is checked against the pinned key.
     static ApiRoot GameServer();
     static ApiRoot Store();

@@ -251,6 +251,50 @@ TEST_F(RealHttp, ASilentServerIsGivenUpAtTheTimeLimitOrAfterAMinute) {
     }
 }
 
+TEST_F(RealHttp, AnAttemptGivenUpLeavesNoConnectionForTheNextToWaitOn) {
+    // A line that came back: what opened while it was down never finishes its handshake.
+    const TestIdentity identity = TestIdentity::Generate();
+    NetworkHttp trusting(TlsTrusting(identity.certificatePem));
+    for (const bool pinned : {false, true}) {
+        for (const bool byItsOwnDeadline : {true, false}) {
+            LoopbackServer server(identity);
+            const HttpRequest request{
+                .url = server.Url(), .timeout = 20, .validator = pinned ? PinnedTo(identity) : nullptr};
+            server.holding = true;
+            {
+                Task<HttpResponse> attempt = trusting.Send(request);
+                ASSERT_TRUE(PumpUntil([&] { return server.opened == 1; }));
+                // Otherwise the caller's own time limit drops the task, as the REST calls' limit does.
+                if (byItsOwnDeadline) {
+                    Step(20);
+                    ASSERT_TRUE(attempt.IsDone());
+                    EXPECT_TRUE(attempt.Result().timedOut);
+                }
+            }
+            server.holding = false;
+
+            EXPECT_EQ(Pump(trusting.Send(request)).status, 200) << pinned << byItsOwnDeadline;
+            EXPECT_EQ(server.opened, 2);
+        }
+    }
+}
+
+TEST_F(RealHttp, ARequestUnderWayEndsWholeWhenOneBesideItIsGivenUp) {
+    LoopbackServer server;
+    QList<QPointer<QTcpSocket>> waiting;
+    server.onRequest = [&](auto&, QTcpSocket& socket) { waiting << &socket; };
+    Task<HttpResponse> kept = http.Send({.url = server.Url("/kept")});
+    {
+        const Task<HttpResponse> givenUp = http.Send({.url = server.Url("/given-up")});
+        ASSERT_TRUE(PumpUntil([&] { return waiting.size() == 2; }));
+    }
+    for (QTcpSocket* socket : waiting) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            socket->write(LoopbackServer::Reply(200, "late"));
+    }
+    EXPECT_EQ(Pump(std::move(kept)).Text(), "late");
+}
+
 TEST_F(RealHttp, EndingItsScopeAbortsARequest) {
     LoopbackServer server(TestIdentity::Generate());
     server.onRequest = [](auto&, auto&) {};

@@ -54,6 +54,8 @@ void LoopbackServer::incomingConnection(qintptr descriptor) {
     auto* socket = new QSslSocket(this);
     socket->setSocketDescriptor(descriptor);
     connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
+    if (holding)
+        return;
     connect(socket, &QTcpSocket::readyRead, this,
             [this, socket, pending = QByteArray()]() mutable { Read(*socket, pending); });
     if (identity) {

@@ -30,6 +30,8 @@ public:
     };
 
     std::optional<TestIdentity> identity;
+    /// While set, the connections that open get no answer, not even to their handshake, and never will.
+    bool holding = false;
     QList<QByteArray> requests;
     /// Every byte of every request, whole or not.
     QByteArray received;

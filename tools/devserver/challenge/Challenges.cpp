@@ -25,6 +25,11 @@ void Charge(World& world, Account& player, std::span<const int> costs, int uses)
         throw Refusal{409, "INSUFFICIENT_COIN", "insufficient coin", "ERROR_COMMON_INSUFFICIENT_COIN"};
 }
 
+// The client takes one event per poll, so an older report left in the feed would briefly undo a newer answer.
+void DropReports(Account& player) {
+    std::erase_if(player.events, [](const Event& event) { return event.type == EventType::ChallengeSubscription; });
+}
+
 } // namespace
 
 Challenges::Challenges(World& world) : _world(world), _current{1, world.Now()} {
@@ -102,7 +107,7 @@ Response Challenges::Subscribe(const Call& call) {
     if (_world.economy.Level(player.xp) <= _world.economy.challengeUnlockLevel)
         throw NotAllowed("the player's level is too low");
     const Subscription& subscription = _subscriptions[player.id] = {_world.NextId(), player.id, _current.id};
-    return JsonReply(Report(subscription), 201);
+    return JsonReply(Answer(call, subscription), 201);
 }
 
 Response Challenges::Revive(const Call& call) {
@@ -113,7 +118,7 @@ Response Challenges::Revive(const Call& call) {
         throw NotAllowed("max revive count exceeded");
     Charge(_world, call.Player(), Challenge::ReviveCosts, subscription.revives);
     ++subscription.revives;
-    return Resume(subscription);
+    return Resume(call, subscription);
 }
 
 Response Challenges::Retry(const Call& call) {
@@ -128,7 +133,7 @@ Response Challenges::Retry(const Call& call) {
     ++subscription.retries;
     subscription.revives = 0;
     subscription.wins = 0;
-    return Resume(subscription);
+    return Resume(call, subscription);
 }
 
 Response Challenges::Claim(const Call& call) {
@@ -139,7 +144,7 @@ Response Challenges::Claim(const Call& call) {
     }
     if (subscription.status != Status::Claimed)
         throw NotAllowed("the challenge is not completed");
-    return JsonReply(Report(subscription));
+    return JsonReply(Answer(call, subscription));
 }
 
 Json Challenges::CurrentRecord() const {
@@ -160,9 +165,9 @@ Subscription& Challenges::SubscriptionOf(const Call& call) {
     return found->second;
 }
 
-Response Challenges::Resume(Subscription& subscription) {
+Response Challenges::Resume(const Call& call, Subscription& subscription) {
     subscription.status = Status::InProgress;
-    return JsonReply(Report(subscription));
+    return JsonReply(Answer(call, subscription));
 }
 
 void Challenges::CountMatch(const Account& player, const MatchResult& result) {
@@ -182,13 +187,21 @@ void Challenges::PayRewards(const Subscription& subscription) {
         Grant(_world, _world.Get(subscription.userId), *FindProduct(code));
 }
 
-// The client takes one event per poll, so an older report left in the feed would briefly undo a newer answer.
 Json Challenges::Report(const Subscription& subscription) {
     Account& player = _world.Get(subscription.userId);
-    std::erase_if(player.events, [](const Event& event) { return event.type == EventType::ChallengeSubscription; });
+    DropReports(player);
     Json record = SubscriptionRecord(subscription);
     _world.PushEvent(player, EventType::ChallengeSubscription, record);
     return record;
+}
+
+// A real service may tell the app of its own calls only in their answers, so this one does: when an answer is lost, the
+// app has to ask.
+Json Challenges::Answer(const Call& call, const Subscription& subscription) {
+    if (call.Raw().url.path().startsWith("/site/"))
+        return Report(subscription);
+    DropReports(_world.Get(subscription.userId));
+    return SubscriptionRecord(subscription);
 }
 
 } // namespace DevServer

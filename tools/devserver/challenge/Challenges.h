@@ -10,8 +10,8 @@ namespace DevServer {
 
 struct MatchResult;
 
-/// The challenge service and its web site. Every change to a subscription is also reported through the events feed,
-/// which is how the app learns what the player did on the site.
+/// The challenge service and its web site. Every change to a subscription but those that the app asked for is also
+/// reported through the events feed, which is how the app learns what the player did on the site.
 class Challenges : public Topic {
 public:
     explicit Challenges(World& world);
@@ -31,10 +31,12 @@ private:
     Json CurrentRecord() const;
     void RequireCurrent(const Call& call) const;
     Subscription& SubscriptionOf(const Call& call);
-    Response Resume(Subscription& subscription);
+    Response Resume(const Call& call, Subscription& subscription);
     void CountMatch(const Account& player, const MatchResult& result);
     void PayRewards(const Subscription& subscription);
     Json Report(const Subscription& subscription);
+    /// The record for the answer to a call, reported too when the call came from the site.
+    Json Answer(const Call& call, const Subscription& subscription);
 
     World& _world;
     Challenge _current;

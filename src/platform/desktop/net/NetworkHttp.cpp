@@ -50,6 +50,17 @@ Task<HttpResponse> NetworkHttp::Send(HttpRequest request) {
     co_return HttpResponse::NoReply("Too many redirects");
 }
 
+/// A request's hold on its line, which the line gets back once the transfer has ended, however it ended.
+struct NetworkHttp::Use {
+    Use(NetworkHttp& owner, Line taken) : http(owner), line(std::move(taken)) {}
+    Use(const Use&) = delete;
+    ~Use() { isWhole ? http.GiveBack(std::move(line)) : http.Retire(line); }
+
+    NetworkHttp& http;
+    Line line;
+    bool isWhole = false;
+};
+
 Task<NetworkHttp::Hop> NetworkHttp::SendOnce(HttpRequest request, double deadline) {
     if (!IsAllowed(request)) {
         co_await NextFrame();
@@ -57,31 +68,44 @@ Task<NetworkHttp::Hop> NetworkHttp::SendOnce(HttpRequest request, double deadlin
     }
 
     const QSslConfiguration tls = co_await _tls.Configuration();
-    std::optional<PinnedLine> line;
-    if (request.validator)
-        line = TakeLine(request);
-    HttpTransfer transfer(line ? *line->manager : _sharedManager, request, tls);
+    // Declared before the transfer, so that the reply is gone before its line is given back or retired.
+    Use use{*this, TakeLine(request)};
+    HttpTransfer transfer(*use.line.manager, request, tls);
     const HttpResponse response = co_await transfer.Finish(deadline);
 
-    if (line && response.result != HttpResult::ConnectionError) {
-        if (!transfer.AcceptedCertificate().isEmpty())
-            line->certificate = transfer.AcceptedCertificate();
-        if (!line->certificate.isEmpty())
-            _idleLines.push_front(std::move(*line));
-    }
+    use.isWhole = response.result != HttpResult::ConnectionError;
+    if (!transfer.AcceptedCertificate().isEmpty())
+        use.line.certificate = transfer.AcceptedCertificate();
     co_return Hop{response, transfer.RedirectTarget()};
 }
 
-NetworkHttp::PinnedLine NetworkHttp::TakeLine(const HttpRequest& request) {
+NetworkHttp::Line NetworkHttp::TakeLine(const HttpRequest& request) {
     const QString origin = OriginOf(request.url);
-    const auto idle = std::find_if(_idleLines.begin(), _idleLines.end(), [&](const PinnedLine& line) {
-        return line.origin == origin && request.validator(line.certificate);
+    const bool isPinned = bool(request.validator);
+    const auto fits = std::find_if(_lines.begin(), _lines.end(), [&](const Line& line) {
+        return line.origin == origin && line.isPinned == isPinned && (!isPinned || request.validator(line.certificate));
     });
-    if (idle == _idleLines.end())
-        return {origin};
-    PinnedLine line = std::move(*idle);
-    _idleLines.erase(idle);
+    if (fits == _lines.end()) {
+        Line line{origin, isPinned};
+        if (!isPinned)
+            _lines.push_front(line);
+        return line;
+    }
+    if (!isPinned)
+        return *fits;
+    Line line = std::move(*fits);
+    _lines.erase(fits);
     return line;
+}
+
+void NetworkHttp::GiveBack(Line line) {
+    if (line.isPinned && !line.certificate.isEmpty())
+        _lines.push_front(std::move(line));
+}
+
+void NetworkHttp::Retire(const Line& line) {
+    // Requests still under way on it keep it until they end; only new ones go elsewhere.
+    _lines.remove_if([&](const Line& kept) { return kept.manager == line.manager; });
 }
 
 } // namespace Platform
