@@ -145,9 +145,9 @@ Task<std::optional<GameCore::GameRunDto>> FriendlyMatchMakingPopUp::ReadBoard(in
         // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
         if (const GameCore::GameRunDto& held = GameManager::Instance()->CurrentGameRunDto; held.id == gameId)
             run = held.UpdatedBy(*board);
-        if (!run->encryption_key.isEmpty())
+        if (!run->encryption_key.isEmpty() && run->RivalOf(ProfileService::Instance()->UserId()) != 0)
             co_return run;
-        // The host learns the key from the board alone, and a board need not name it every time.
+        // The host learns the key from the board alone, and a board need not name it, nor the rival, every time.
         if (attempt == KeyAttempts)
             break;
         co_await RealDelay(KeyRetrySeconds);
@@ -167,8 +167,7 @@ Task<> FriendlyMatchMakingPopUp::MeetRival(int gameId) {
     ParticleManager::Instance()->MatchFounded();
     Tweener.Kill();
     GameManager::Instance()->SetGameData(*run, GameType::Friendly);
-    const bool listedFirst = run->players[0].userId == ProfileService::Instance()->UserId();
-    co_await PresentRival(gameId, run->players[listedFirst ? 1 : 0].userId);
+    co_await PresentRival(gameId, run->RivalOf(ProfileService::Instance()->UserId()));
 
     co_await RealDelay(PresentationSeconds);
     Hide();
