@@ -44,6 +44,21 @@ protected:
 
     static void Invite() { Tap(Seen<FriendsItemController>().at(0)->mPlayBtn); }
 
+    static FriendlyMatchMakingPopUp& Waiting() { return *Hub().FriendlyMatchMakingPopUp.get(); }
+
+    /// Every attempt of the invitation is booked by the server, and no answer comes back.
+    void InviteAndLoseTheAnswer() {
+        wire.Always("/run/friendly/request").DropAnswer();
+        // The newer rule counts first, and the cancel's address begins with the invitation's.
+        wire.Always("/request/cancel");
+        Invite();
+        AwaitThat("the wait", [] { return CanTap(Waiting().mCancellBtn); });
+        // Past the connection test that follows a lost answer.
+        Advance(16);
+        EXPECT_FALSE(Hub().popUp->IsShowing()) << "a dialog would hold the events feed back";
+        EXPECT_TRUE(CanTap(Waiting().mCancellBtn));
+    }
+
     static void ExpectMessage(const QString& key) {
         Advance(0.5);
         EXPECT_TRUE(SeesKey(key)) << key;
@@ -284,6 +299,48 @@ TEST_F(FriendsTest, TheHostAsksForTheBoardAgainUntilItNamesTheKeyAndTheRival) {
     ASSERT_TRUE(AwaitMyTurn());
     PlayWord(Backstage().WeakWord(MyId()));
     EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
+TEST_F(FriendsTest, AnInvitationWhoseAnswerIsLostStillStartsTheMatchTheFriendAccepted) {
+    auto guest = Befriend();
+    InviteAndLoseTheAnswer();
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
+TEST_F(FriendsTest, AWaitWithoutAnAnswerTellsTheServerWhenItsCancelOrItsTimerEndsIt) {
+    auto guest = Befriend();
+    InviteAndLoseTheAnswer();
+    Tap(Waiting().mCancellBtn);
+    Advance(1);
+    EXPECT_FALSE(Waiting().IsShowing());
+    ASSERT_EQ(wire.Count("/request/cancel"), 1);
+    EXPECT_EQ(wire.LastBody("/request/cancel")["friendId"], TextOf(guest.Id()));
+
+    Advance(2);
+    InviteAndLoseTheAnswer();
+    Advance(66);
+    EXPECT_TRUE(Waiting().IsShowing());
+    Advance(4);
+    EXPECT_FALSE(Waiting().IsShowing());
+    EXPECT_EQ(wire.Count("/request/cancel"), 2);
+}
+
+TEST_F(FriendsTest, AnAcceptanceHeardBeforeTheInvitationsAnswerStartsTheMatch) {
+    auto guest = Befriend();
+    // The first answer comes too late for the client, which sends the invitation again and finds the friend busy in
+    // the match that the acceptance started.
+    wire.Once("/run/friendly/request").DelayAnswer(30);
+    Invite();
+    Advance(1);
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    EXPECT_EQ(wire.Count("/run/friendly/request"), 2);
+    EXPECT_FALSE(SeesKey("MESSAGE_FRIENDS_BUSY"));
+    EXPECT_EQ(wire.Count("/request/cancel"), 0);
 }
 
 TEST_F(FriendsTest, TheHostLearnsTheKeyFromABoardInTheEnvelope) {

@@ -84,9 +84,9 @@ bool News::Dispatch(const NewsItem& item) {
         Log::Warning("Event {Id} invites to a match without naming a player", item.id);
         return false;
     case NewsEventType::FriendlyMatchConfirmation:
-        if (!hub->FriendlyMatchMakingPopUp.IsShowing())
+        if (auto* waiting = hub->FriendlyMatchMakingPopUp.IfBuilt();
+            !waiting || !waiting->OnInvitationAccepted(item.data.At(DefaultKeys::gameId).ToInt()))
             return false;
-        hub->FriendlyMatchMakingPopUp->FetchBoard(item.data.At(DefaultKeys::gameId).ToInt());
         break;
     case NewsEventType::LevelUp:
         hub->AddPupUp(PopUpType::LevelUp, [hub, id = TextOf(item.id)] { hub->LevelUpPopUp->Show(id); });

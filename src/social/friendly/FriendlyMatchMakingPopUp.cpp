@@ -128,6 +128,30 @@ void FriendlyMatchMakingPopUp::Leave() {
     }
 }
 
+void FriendlyMatchMakingPopUp::ExpectAnswerFrom(const Server::FriendDataModel& guest) {
+    _invited = guest;
+    _acceptedFirst = false;
+}
+
+bool FriendlyMatchMakingPopUp::EndExpecting() {
+    _invited.reset();
+    return std::exchange(_acceptedFirst, false);
+}
+
+bool FriendlyMatchMakingPopUp::OnInvitationAccepted(int gameId) {
+    if (gameId == 0)
+        return false;
+    // The acceptance shows that the invitation went out, whatever its own answer will say.
+    if (!IsShowing() && _invited && !_acceptedFirst) {
+        _acceptedFirst = true;
+        SetFriend(_invited->display_name, _invited->xp, _invited->cups, _invited->avatarName, TextOf(_invited->id));
+    }
+    if (!IsShowing())
+        return false;
+    FetchBoard(gameId);
+    return true;
+}
+
 void FriendlyMatchMakingPopUp::FetchBoard(int gameId) {
     if (gameId != 0 && !IsHiding() && !_meeting.IsRunning())
         _meeting = Run(LogFailure(MeetRival(gameId)));
