@@ -46,6 +46,23 @@ TEST_F(MatchMaking, PollsPastErrorsAndPresentsTheOtherPlayer) {
     EXPECT_EQ(Game().rivalUserId, rival.Id());
 }
 
+TEST_F(MatchMaking, LooksTheRivalUpOnlyOnceTheServerNamesIt) {
+    LaunchToMenu();
+    DevServer::ScriptedPlayer rival = Backstage().AddPlayer();
+    rival.Queue();
+    // The rival's seat is listed first with 0, then with null, then with no id at all.
+    for (const std::optional<Json>& id : {std::optional<Json>(), std::optional<Json>(Json()), std::optional(Json(0))})
+        wire.Once("/fetch_board").Edit([me = MyId(), id](Json& board) { NameNoRival(board, me, id); });
+
+    StartSearch();
+    AwaitThat("the rival", [] { return Page().RivalFound(); });
+    EXPECT_EQ(wire.Count("/fetch_board"), 4);
+    ExpectLookedUpOnly(rival.Id());
+    Advance(3.5);
+    EXPECT_TRUE(Hub().InMatch());
+    EXPECT_EQ(Game().rivalUserId, rival.Id());
+}
+
 TEST_F(MatchMaking, GivesUpWhenNobodyComesAndCanSearchAgain) {
     LaunchToMenu();
     wire.Always("/fetch_board").Edit([](Json& run) {

@@ -2,6 +2,7 @@
 #include "home/menu/MainMenuPage.h"
 #include "social/friendly/FriendlyMatchMakingPopUp.h"
 #include "social/friendly/FriendlyMatchRequestPopUp.h"
+#include "social/friends/FriendActions.h"
 #include "social/friends/FriendRequestItemController.h"
 #include "social/friends/FriendsItemController.h"
 #include "social/friends/FriendsPage.h"
@@ -43,6 +44,21 @@ protected:
 
     static void Invite() { Tap(Seen<FriendsItemController>().at(0)->mPlayBtn); }
 
+    static FriendlyMatchMakingPopUp& Waiting() { return *Hub().FriendlyMatchMakingPopUp.get(); }
+
+    /// Every attempt of the invitation is booked by the server, and no answer comes back.
+    void InviteAndLoseTheAnswer() {
+        wire.Always("/run/friendly/request").DropAnswer();
+        // The newer rule counts first, and the cancel's address begins with the invitation's.
+        wire.Always("/request/cancel");
+        Invite();
+        AwaitThat("the wait", [] { return CanTap(Waiting().mCancellBtn); });
+        // Past the connection test that follows a lost answer.
+        Advance(16);
+        EXPECT_FALSE(Hub().popUp->IsShowing()) << "a dialog would hold the events feed back";
+        EXPECT_TRUE(CanTap(Waiting().mCancellBtn));
+    }
+
     static void ExpectMessage(const QString& key) {
         Advance(0.5);
         EXPECT_TRUE(SeesKey(key)) << key;
@@ -50,6 +66,66 @@ protected:
         Advance(2.5);
     }
 };
+
+using PlayerIds = LoopTest;
+
+TEST_F(PlayerIds, AreWholeNumbersOfAsciiDigitsWithinThirtyTwoBits) {
+    // Leading zeros count for nothing. Other digits are no server's ids: a typed search maps them before it asks.
+    const std::pair<Json, int> accepted[] = {{Json(12), 12},
+                                             {Json("12"), 12},
+                                             {Json("0012"), 12},
+                                             {Json(2147483647), 2147483647},
+                                             {Json("2147483647"), 2147483647}};
+    for (const auto& [id, number] : accepted)
+        EXPECT_EQ(FriendActions::PlayerIdOf(id), number) << id.Dump().toStdString();
+
+    const Json refused[] = {Json("1e1"),
+                            Json(" 12"),
+                            Json("12 "),
+                            Json("+12"),
+                            Json("12.0"),
+                            Json(""),
+                            Json(),
+                            Json(0),
+                            Json("0"),
+                            Json("000"),
+                            Json(-3),
+                            Json("-3"),
+                            Json(qint64{1} << 31),
+                            Json("2147483648"),
+                            Json("99999999999999999999"),
+                            Json("١٢"),
+                            Json("۱۲"),
+                            Json(12.0),
+                            Json::Parse("1e1"),
+                            Json(true),
+                            Json::Array({12}),
+                            Json::Object({{"id", 12}})};
+    for (const Json& id : refused)
+        EXPECT_EQ(FriendActions::PlayerIdOf(id), std::nullopt) << id.Dump().toStdString();
+}
+
+TEST_F(FriendsTest, AnIdIsPassedOnAsItsNumber) {
+    auto host = Befriend();
+    // The invitation names its host with leading zeros.
+    wire.Always("/user/events").Edit([](Json& reply) {
+        Json::List items = reply["results"].Items();
+        for (Json& item : items) {
+            if (Json data = item["data"]; data.Has("friendId")) {
+                data.Set("friendId", "00" + data["friendId"].ToText());
+                item.Set("data", data);
+            }
+        }
+        reply.Set("results", Json::Array(std::move(items)));
+    });
+    host.Invite(MyId());
+    AwaitThat("the invitation", [] { return Hub().FriendlyMatchRequestPopUp.IsShowing(); });
+    Advance(0.5);
+    Tap(Hub().FriendlyMatchRequestPopUp->mBtn);
+    Advance(2);
+    EXPECT_EQ(wire.LastBody("/run/friendly/confirm")["friendId"], TextOf(host.Id()));
+    ExpectLookedUpOnly(host.Id());
+}
 
 TEST_F(FriendsTest, ASearchThatFindsNobodyNewSaysWhy) {
     const int friendId = Befriend().Id();
@@ -203,19 +279,68 @@ TEST_F(FriendsTest, AnInvitationEndsWithARefusalItsTimerOrABoardThatIsNoMatch) {
     EXPECT_EQ(wire.Count("/request/cancel"), 4);
 }
 
-TEST_F(FriendsTest, TheHostAsksForTheBoardAgainUntilItNamesTheKey) {
+TEST_F(FriendsTest, TheHostAsksForTheBoardAgainUntilItNamesTheKeyAndTheRival) {
     auto guest = Befriend();
-    // The newest rule counts first: a board that leaves the key out, then one whose key is empty.
+    // The newest rule counts first: a board that names the guest 0, one that leaves the key out, one whose key is
+    // empty.
     wire.Once("/fetch_board").Edit([](Json& board) { board.Set("encryption_key", ""); });
     wire.Once("/fetch_board").Edit(KeepOnlyPlayerIds);
+    wire.Once("/fetch_board").Edit([this](Json& board) {
+        NameNoRival(board, MyId(), Json(0));
+        // Whole but for the rival, as the server may also leave the key out of any board.
+        board.Set("encryption_key", QString(Backstage().MatchOf(MyId()).key.toBase64()));
+    });
     Invite();
     Advance(1);
     guest.AcceptInvitation(MyId());
     AwaitMatch();
-    EXPECT_GE(wire.Count("/fetch_board"), 3);
+    EXPECT_GE(wire.Count("/fetch_board"), 4);
+    ExpectLookedUpOnly(guest.Id());
     ASSERT_TRUE(AwaitMyTurn());
     PlayWord(Backstage().WeakWord(MyId()));
     EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
+TEST_F(FriendsTest, AnInvitationWhoseAnswerIsLostStillStartsTheMatchTheFriendAccepted) {
+    auto guest = Befriend();
+    InviteAndLoseTheAnswer();
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    ASSERT_TRUE(AwaitMyTurn());
+    PlayWord(Backstage().WeakWord(MyId()));
+    EXPECT_EQ(ServerMatch().moveIndex, 1);
+}
+
+TEST_F(FriendsTest, AWaitWithoutAnAnswerTellsTheServerWhenItsCancelOrItsTimerEndsIt) {
+    auto guest = Befriend();
+    InviteAndLoseTheAnswer();
+    Tap(Waiting().mCancellBtn);
+    Advance(1);
+    EXPECT_FALSE(Waiting().IsShowing());
+    ASSERT_EQ(wire.Count("/request/cancel"), 1);
+    EXPECT_EQ(wire.LastBody("/request/cancel")["friendId"], TextOf(guest.Id()));
+
+    Advance(2);
+    InviteAndLoseTheAnswer();
+    Advance(66);
+    EXPECT_TRUE(Waiting().IsShowing());
+    Advance(4);
+    EXPECT_FALSE(Waiting().IsShowing());
+    EXPECT_EQ(wire.Count("/request/cancel"), 2);
+}
+
+TEST_F(FriendsTest, AnAcceptanceHeardBeforeTheInvitationsAnswerStartsTheMatch) {
+    auto guest = Befriend();
+    // The first answer comes too late for the client, which sends the invitation again and finds the friend busy in
+    // the match that the acceptance started.
+    wire.Once("/run/friendly/request").DelayAnswer(30);
+    Invite();
+    Advance(1);
+    guest.AcceptInvitation(MyId());
+    AwaitMatch();
+    EXPECT_EQ(wire.Count("/run/friendly/request"), 2);
+    EXPECT_FALSE(SeesKey("MESSAGE_FRIENDS_BUSY"));
+    EXPECT_EQ(wire.Count("/request/cancel"), 0);
 }
 
 TEST_F(FriendsTest, TheHostLearnsTheKeyFromABoardInTheEnvelope) {

@@ -54,17 +54,21 @@ std::optional<Json> ResultsOf(const std::optional<Json>& reply) {
 bool News::Dispatch(const NewsItem& item) {
     UIManager* hub = UIManager::Instance();
     const QString message = item.data[NewsKeys::message].ToText();
-    const QString friendId = item.data[DefaultKeys::friendId].ToText();
+    // The number, not the text it came as. Only the friend events name a player.
+    const auto friendNumber = [&item] { return FriendActions::PlayerIdOf(item.data[DefaultKeys::friendId]); };
 
     switch (item.type) {
     case NewsEventType::FriendsRequest:
         hub->FriendlyRequestPopUp->RecievedFriendlyRequest(Localize("MESSAGE_FRIENDS_NEW_REQUEST"), NoticeTextSize);
         hub->mainMenuPage->UpdateFriendPage(true);
         break;
-    case NewsEventType::FriendsRequestConfirmation:
+    case NewsEventType::FriendsRequestConfirmation: {
         ReportAnswerToRequest(Analytics::FriendRequestAccepted);
-        hub->FriendlyRequestPopUp->FriendlyRequestConfirmation(message, friendId, NoticeTextSize);
+        const std::optional<int> friendId = friendNumber();
+        hub->FriendlyRequestPopUp->FriendlyRequestConfirmation(message, friendId ? TextOf(*friendId) : QString(),
+                                                               NoticeTextSize);
         break;
+    }
     case NewsEventType::FriendsRequestRejection:
         ReportAnswerToRequest(Analytics::FriendRequestRejected);
         break;
@@ -73,16 +77,16 @@ bool News::Dispatch(const NewsItem& item) {
             hub->ResultPopUp.IsShowing())
             return false;
         // Accepting one that names no player would send the server an id that is none.
-        if (!FriendActions::PlayerIdOf(item.data[DefaultKeys::friendId])) {
-            Log::Warning("Event {Id} invites to a match without naming a player", item.id);
-            return false;
+        if (const std::optional<int> friendId = friendNumber()) {
+            hub->FriendlyMatchRequestPopUp->ReceivedMatchRequest(message, TextOf(*friendId), NoticeTextSize);
+            break;
         }
-        hub->FriendlyMatchRequestPopUp->ReceivedMatchRequest(message, friendId, NoticeTextSize);
-        break;
+        Log::Warning("Event {Id} invites to a match without naming a player", item.id);
+        return false;
     case NewsEventType::FriendlyMatchConfirmation:
-        if (!hub->FriendlyMatchMakingPopUp.IsShowing())
+        if (auto* waiting = hub->FriendlyMatchMakingPopUp.IfBuilt();
+            !waiting || !waiting->OnInvitationAccepted(item.data.At(DefaultKeys::gameId).ToInt()))
             return false;
-        hub->FriendlyMatchMakingPopUp->FetchBoard(item.data.At(DefaultKeys::gameId).ToInt());
         break;
     case NewsEventType::LevelUp:
         hub->AddPupUp(PopUpType::LevelUp, [hub, id = TextOf(item.id)] { hub->LevelUpPopUp->Show(id); });

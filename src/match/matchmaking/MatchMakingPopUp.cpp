@@ -157,7 +157,9 @@ void MatchMakingPopUp::OnBoardFetched(const Json& reply) {
         return;
     const std::optional<Json> board = Server::FetchedRun(reply);
     const auto run = board ? FromJson<GameCore::GameRunDto>(*board) : GameCore::GameRunDto();
-    if (run.players.size() < 2) {
+    // A seat whose player the server has not named yet is no rival to look up.
+    const int rivalId = run.RivalOf(ProfileService::Instance()->UserId());
+    if (rivalId == 0) {
         _search.Run(CheckPlayerAgain());
         return;
     }
@@ -165,8 +167,7 @@ void MatchMakingPopUp::OnBoardFetched(const Json& reply) {
     GameManager::Instance()->SetGameDto(*board);
     Tweener.Kill();
     Tweener = Animate::Fill(timerImg, 0, waitTime).SetEase(Ease::Linear);
-    const bool listedFirst = run.players[0].userId == ProfileService::Instance()->UserId();
-    _search.Run(GetRivalInfo(run.players[listedFirst ? 1 : 0].userId));
+    _search.Run(GetRivalInfo(rivalId));
 }
 
 Task<> MatchMakingPopUp::GetRivalInfo(int userId) {

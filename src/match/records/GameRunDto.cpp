@@ -45,6 +45,12 @@ void GameRunDto::KeepKeyOf(const GameRunDto& held) {
         encryption_key = held.encryption_key;
 }
 
+int GameRunDto::RivalOf(int userId) const {
+    if (players.size() < 2)
+        return 0;
+    return std::max(players[players[0].userId == userId ? 1 : 0].userId, 0);
+}
+
 const PlayerData* GameRunDto::FindPlayer(int userId) const {
     const auto player = std::ranges::find(players, userId, &PlayerData::userId);
     return player == players.end() ? nullptr : &*player;

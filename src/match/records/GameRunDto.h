@@ -65,6 +65,9 @@ struct GameRunDto {
 
     bool IsEmpty() const { return players.empty(); }
     bool IsFinished() const { return end_timestamp > 0; }
+    /// The id of the rival of this player: the second listed when this one is listed first, else the first. 0 while
+    /// fewer than two are listed or the server has not named that player yet.
+    int RivalOf(int userId) const;
     /// Null when the run does not list that player.
     const PlayerData* FindPlayer(int userId) const;
     // These raise an Error when there is no such player. An index is a side index.

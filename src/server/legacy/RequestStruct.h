@@ -16,6 +16,9 @@ struct RequestStruct {
     Json reqBody;
     /// Sent in place of reqBody unless it is empty.
     QString reqBodyString;
+    /// When the queue gives it up, the flow that sent it tells the player, and no connection dialog opens. A line
+    /// that is down is told all the same.
+    bool quietWhenGivenUp = false;
 };
 
 } // namespace Tessaron::Server

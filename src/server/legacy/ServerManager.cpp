@@ -109,9 +109,9 @@ void ServerManager::HandleReply(Pending pending, const ResponseData& response) {
         return;
     }
     GiveUp(pending);
-    TestConnection([isPoll = pending.sideQueue] {
+    TestConnection([isPoll = pending.sideQueue, isQuiet = pending.request.quietWhenGivenUp] {
         const auto* hub = UI::SceneHub::Current();
-        if (hub && (hub->IsTutorial() || !isPoll))
+        if (hub && !isQuiet && (hub->IsTutorial() || !isPoll))
             ShowNetworkError();
     });
 }

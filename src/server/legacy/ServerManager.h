@@ -42,6 +42,7 @@ public:
     void CommandGetOptionalHint(const QString& board, ReplyCallback callback = {});
     void CommandCheckWordValidate(const QString& word, ReplyCallback callback = {});
     void CommandGetLastGamesHistory(ReplyCallback callback = {});
+    /// Opens no connection dialog when given up: the invitation may have gone out all the same.
     void CommandRequestFriendlyMatch(const QString& id, ReplyCallback callback = {});
     void CommandCancelFriendlyMatch(const QString& id, ReplyCallback callback = {});
     void CommandConfirmFriendlyMatch(const QString& id, ReplyCallback callback = {});

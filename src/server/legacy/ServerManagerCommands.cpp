@@ -66,8 +66,11 @@ void ServerManager::CommandGetLastGamesHistory(ReplyCallback callback) {
 }
 
 void ServerManager::CommandRequestFriendlyMatch(const QString& id, ReplyCallback callback) {
-    CommandRequest(Post("friendly/request", "/run/friendly/request", Json::Object({{DefaultKeys::friendId, id}})),
-                   std::move(callback));
+    RequestStruct request =
+        Post("friendly/request", "/run/friendly/request", Json::Object({{DefaultKeys::friendId, id}}));
+    // An invitation whose answer was lost may have gone out: the waiting screen, not a dialog, says what follows.
+    request.quietWhenGivenUp = true;
+    CommandRequest(std::move(request), std::move(callback));
 }
 
 void ServerManager::CommandCancelFriendlyMatch(const QString& id, ReplyCallback callback) {

@@ -128,6 +128,30 @@ void FriendlyMatchMakingPopUp::Leave() {
     }
 }
 
+void FriendlyMatchMakingPopUp::ExpectAnswerFrom(const Server::FriendDataModel& guest) {
+    _invited = guest;
+    _acceptedFirst = false;
+}
+
+bool FriendlyMatchMakingPopUp::EndExpecting() {
+    _invited.reset();
+    return std::exchange(_acceptedFirst, false);
+}
+
+bool FriendlyMatchMakingPopUp::OnInvitationAccepted(int gameId) {
+    if (gameId == 0)
+        return false;
+    // The acceptance shows that the invitation went out, whatever its own answer will say.
+    if (!IsShowing() && _invited && !_acceptedFirst) {
+        _acceptedFirst = true;
+        SetFriend(_invited->display_name, _invited->xp, _invited->cups, _invited->avatarName, TextOf(_invited->id));
+    }
+    if (!IsShowing())
+        return false;
+    FetchBoard(gameId);
+    return true;
+}
+
 void FriendlyMatchMakingPopUp::FetchBoard(int gameId) {
     if (gameId != 0 && !IsHiding() && !_meeting.IsRunning())
         _meeting = Run(LogFailure(MeetRival(gameId)));
@@ -145,9 +169,9 @@ Task<std::optional<GameCore::GameRunDto>> FriendlyMatchMakingPopUp::ReadBoard(in
         // The guest holds the run that came with the acceptance, key and all, which the board need not repeat.
         if (const GameCore::GameRunDto& held = GameManager::Instance()->CurrentGameRunDto; held.id == gameId)
             run = held.UpdatedBy(*board);
-        if (!run->encryption_key.isEmpty())
+        if (!run->encryption_key.isEmpty() && run->RivalOf(ProfileService::Instance()->UserId()) != 0)
             co_return run;
-        // The host learns the key from the board alone, and a board need not name it every time.
+        // The host learns the key from the board alone, and a board need not name it, nor the rival, every time.
         if (attempt == KeyAttempts)
             break;
         co_await RealDelay(KeyRetrySeconds);
@@ -167,8 +191,7 @@ Task<> FriendlyMatchMakingPopUp::MeetRival(int gameId) {
     ParticleManager::Instance()->MatchFounded();
     Tweener.Kill();
     GameManager::Instance()->SetGameData(*run, GameType::Friendly);
-    const bool listedFirst = run->players[0].userId == ProfileService::Instance()->UserId();
-    co_await PresentRival(gameId, run->players[listedFirst ? 1 : 0].userId);
+    co_await PresentRival(gameId, run->RivalOf(ProfileService::Instance()->UserId()));
 
     co_await RealDelay(PresentationSeconds);
     Hide();

@@ -4,6 +4,7 @@
 #include "match/matchmaking/MatchMakingCard.h"
 #include "match/records/GameRunDto.h"
 #include "platform/core/OrderedMap.h"
+#include "social/friends/FriendDataModel.h"
 
 namespace Tessaron::Server {
 struct UserInfoDataModel;
@@ -35,6 +36,14 @@ public:
     void FetchBoard(int gameId);
     void CancelMatch();
 
+    /// While the invitation to this friend waits for its answer, which may come late or never: an acceptance heard
+    /// meanwhile opens the wait at once, so that the match starts while the friend is still there.
+    void ExpectAnswerFrom(const Server::FriendDataModel& guest);
+    /// Whether an acceptance came first and opened the wait.
+    bool EndExpecting();
+    /// The events feed's word that an invitation was accepted; false when nobody waits for it, which drops it.
+    bool OnInvitationAccepted(int gameId);
+
     /// Tells the match controller who the rival is, and gives the parameters of the analytics event for that.
     static TextMap IntroduceRival(int gameId, int userId, const Server::UserInfoDataModel& rival);
 
@@ -49,6 +58,8 @@ private:
 
     QString mFriendId;
     bool activeCancelBtn = false;
+    std::optional<Server::FriendDataModel> _invited;
+    bool _acceptedFirst = false;
     Animation Tweener;
     Routine _meeting;
 };

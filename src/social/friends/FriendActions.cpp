@@ -17,6 +17,7 @@ namespace {
 using Server::FriendsService;
 
 constexpr int QuestionSize = 50;
+constexpr int LongestShownValue = 40;
 
 void Confirm(const QString& question, Action yes) {
     PopUpController* dialog = UIManager::Instance()->popUp;
@@ -75,11 +76,15 @@ Task<> SendRequest(QString userId) {
 }
 
 std::optional<int> PlayerIdOf(const Json& userId) {
-    try {
-        if (const int id = userId.ToInt(); id > 0)
-            return id;
-    } catch (const JsonError&) {
-    }
+    // A whole number dumps as its digits; a real, a sign or an exponent does not.
+    const QString text = userId.IsText() ? userId.ToText() : userId.IsNumber() ? userId.Dump() : QString();
+    const bool digitsOnly =
+        !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    bool inRange = false;
+    const int id = digitsOnly ? text.toInt(&inRange) : 0;
+    if (inRange && id > 0)
+        return id;
+    Log::Warning("{Value} is no player's id", userId.Dump().left(LongestShownValue));
     return std::nullopt;
 }
 
@@ -90,9 +95,12 @@ void ShowCard(const Json& userId, const QString& source, std::function<void(bool
         afterLookup(false);
 }
 
-void Add(const QString& userId, const QString& name) {
+void Add(const Json& userId, const QString& name) {
+    const std::optional<int> id = PlayerIdOf(userId);
+    if (!id)
+        return UIManager::Instance()->NotApplicable();
     Confirm(Localize("MESSAGE_FRIENDS_ADD_FRIEND_CONFIRMATION", {{"Name", name}}),
-            [userId] { Lifetime::Scene().Run(SendRequest(userId)); });
+            [userId = TextOf(*id)] { Lifetime::Scene().Run(SendRequest(userId)); });
 }
 
 void Remove(const QString& userId, const QString& name, Action onRemoved) {

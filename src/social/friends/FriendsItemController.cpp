@@ -1,6 +1,7 @@
 #include "social/friends/FriendsItemController.h"
 
 #include "foundation/analytics/AnalyticsManager.h"
+#include "foundation/log/Log.h"
 #include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/cosmetics/AvatarsRefrence.h"
@@ -53,17 +54,30 @@ void FriendsItemController::Set(const Server::FriendDataModel& record) {
 
 Task<> FriendsItemController::Invite(Server::FriendDataModel guest) {
     UIManager* hub = UIManager::Instance();
-    const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
-    const auto reply = co_await Server::ReplyTo(&Server::ServerManager::CommandRequestFriendlyMatch, TextOf(guest.id));
-    if (!reply)
+    FriendlyMatchMakingPopUp* waiting = hub->FriendlyMatchMakingPopUp.get();
+    std::optional<Json> reply;
+    bool acceptedFirst = false;
+    {
+        const auto busy = hub->mLoadingPopUp->ShowWhileInScope();
+        waiting->ExpectAnswerFrom(guest);
+        const auto answered = qScopeGuard([waiting, &acceptedFirst] { acceptedFirst = waiting->EndExpecting(); });
+        reply = co_await Server::ReplyTo(&Server::ServerManager::CommandRequestFriendlyMatch, TextOf(guest.id));
+    }
+    // The friend accepted while the answer was awaited, and the match is under way: no answer changes that, not
+    // even a refusal of the request sent again.
+    if (acceptedFirst)
         co_return;
-    if (const int errorCode = Server::ErrorCodeOf(*reply); errorCode != 0) {
+    if (const int errorCode = reply ? Server::ErrorCodeOf(*reply) : 0; errorCode != 0) {
         ShowRefusal(errorCode);
         co_return;
     }
-    hub->FriendlyMatchMakingPopUp->SetFriend(guest.display_name, guest.xp, guest.cups, guest.avatarName,
-                                             TextOf(guest.id));
-    AnalyticsManager::Instance()->SendEvent(Analytics::FriendlyGameRequest);
+    // A lost answer may hide an invitation that went out: wait for the friend all the same, until the timer or a
+    // cancel, which tells the server in case it holds one.
+    if (!reply)
+        Log::Warning("The invitation to {Id} had no answer: waiting for the friend all the same", guest.id);
+    waiting->SetFriend(guest.display_name, guest.xp, guest.cups, guest.avatarName, TextOf(guest.id));
+    if (reply)
+        AnalyticsManager::Instance()->SendEvent(Analytics::FriendlyGameRequest);
 }
 
 } // namespace Tessaron::UI

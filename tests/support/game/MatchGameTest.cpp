@@ -64,6 +64,27 @@ void MatchGameTest::KeepOnlyPlayerIds(Json& board) {
     board = Json::Object({{"players", Json::Array(std::move(players))}});
 }
 
+void MatchGameTest::NameNoRival(Json& board, int me, const std::optional<Json>& id) {
+    Json::List players = board["players"].Items();
+    for (Json& player : players) {
+        if (player["userId"].ToInt() == me)
+            continue;
+        if (id)
+            player.Set("userId", *id);
+        else
+            player.Remove("userId");
+    }
+    board.Set("players", Json::Array(std::move(players)));
+}
+
+void MatchGameTest::ExpectLookedUpOnly(int rivalId) {
+    QStringList ids;
+    for (const auto& request : wire.Requests("/api/user/info"))
+        ids << Json::Parse(QString::fromUtf8(request.body.value_or(QByteArray()))).At("id").ToText();
+    EXPECT_FALSE(ids.contains("0")) << ids.join(' ').toStdString();
+    EXPECT_TRUE(ids.contains(TextOf(rivalId))) << ids.join(' ').toStdString();
+}
+
 void MatchGameTest::StartSearch() {
     Player::Tap(Menu().mHome->home->mstartBtn);
     AwaitThat("the matchmaking page", [] {

@@ -30,6 +30,11 @@ protected:
 
     /// Leaves a fetched board with no more than a real server must name there: its players, by id.
     static void KeepOnlyPlayerIds(Json& board);
+    /// Lists the other player of a fetched board as one the server has not named yet: with this id (0 or null), or
+    /// without one.
+    static void NameNoRival(Json& board, int me, const std::optional<Json>& id);
+    /// Fails when a player was looked up with id 0, or the rival never was.
+    void ExpectLookedUpOnly(int rivalId);
 
     /// Taps the home tab's start button and waits for the matchmaking page.
     static void StartSearch();
