@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/log/SystemLog.h"
 #include "platform/scene/Stage.h"
 #include "server/settings/DeploymentSettings.h"
 
@@ -57,6 +58,7 @@ int Play(const Arguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Platform::SystemLog::Install();
     Stage::PrepareProcess();
     const QGuiApplication process(argc, argv);
     QGuiApplication::setApplicationVersion(TESSARON_VERSION);

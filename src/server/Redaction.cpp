@@ -3,7 +3,11 @@
 #include "platform/core/Json.h"
 #include "server/auth/DeviceCredentials.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <mutex>
 
 namespace Tessaron::Server {
 
@@ -83,23 +87,36 @@ QString PhonePattern(const QString& number) {
 } // namespace
 
 QString MaskOwn(const QString& text) {
-    const auto* device = DeviceCredentials::Find();
-    if (!device)
-        return text;
-    const QStringList own{device->StoredUuid(), device->StoredPhoneNumber()};
-    // Built again only when they change, since every logged text asks.
-    thread_local QStringList known;
-    thread_local QRegularExpression pattern;
-    if (own != known) {
-        known = own;
-        QStringList alternatives;
-        if (!own[0].isEmpty())
-            alternatives << UuidPattern(own[0]);
-        if (const QString phone = PhonePattern(own[1]); !phone.isEmpty())
-            alternatives << phone;
-        pattern = alternatives.isEmpty()
-                      ? QRegularExpression()
-                      : QRegularExpression(alternatives.join('|'), QRegularExpression::CaseInsensitiveOption);
+    // Lines come from every thread, but the storage that holds the values is the main thread's: the others mask with
+    // what it found last. Never destroyed, since lines may still come while static objects are torn down.
+    struct Known {
+        std::mutex lock;
+        QStringList values{QString(), QString()};
+        QRegularExpression pattern;
+    };
+    static auto* known = new Known;
+
+    std::optional<QStringList> own;
+    if (const QCoreApplication* app = QCoreApplication::instance(); app && QThread::currentThread() == app->thread()) {
+        const auto* device = DeviceCredentials::Find();
+        own = device ? QStringList{device->StoredUuid(), device->StoredPhoneNumber()} : QStringList{{}, {}};
+    }
+    QRegularExpression pattern;
+    {
+        const std::scoped_lock guard(known->lock);
+        // Built again only when they change, since every logged line asks.
+        if (own && *own != known->values) {
+            known->values = *own;
+            QStringList alternatives;
+            if (!(*own)[0].isEmpty())
+                alternatives << UuidPattern((*own)[0]);
+            if (const QString phone = PhonePattern((*own)[1]); !phone.isEmpty())
+                alternatives << phone;
+            known->pattern = alternatives.isEmpty() ? QRegularExpression()
+                                                    : QRegularExpression(alternatives.join('|'),
+                                                                         QRegularExpression::CaseInsensitiveOption);
+        }
+        pattern = known->pattern;
     }
     return pattern.pattern().isEmpty() ? text : QString(text).replace(pattern, Mask);
 }

@@ -69,7 +69,7 @@ TEST_F(LogTest, ConsoleCapturesTheGamesAndQtsMessagesWhileItIsOn) {
 TEST_F(LogTest, LinesFromManyThreadsArriveWholeAndOnlyOnTheMainThread) {
     Build("Console {}");
     bool onMainThread = true;
-    Platform::SystemLog::OnMessage().Add(&scope, [&](Platform::LogType, const QString&) {
+    Platform::SystemLog::OnMessage().Add(&scope, [&](Platform::LogType, const QString&, Platform::LogSource) {
         onMainThread = onMainThread && QThread::currentThread() == qApp->thread();
     });
 

@@ -92,8 +92,71 @@ TEST_F(NewsTest, UnknownAndUnreadableItemsHideNothingBehindThem) {
     EXPECT_TRUE(Player::Sees("پشت"));
     Player::Tap(Hub().NewsPopUp->mOkBtn);
     AwaitPoll();
-    EXPECT_EQ(Acknowledged(), (std::vector{1, 4}));
+    EXPECT_EQ(Acknowledged(), (std::vector{1, 2, 3, 4}));
     EXPECT_TRUE(platform.analytics.Named("Friend_Request_Accepted").empty());
+}
+
+TEST_F(NewsTest, AnEventThatCannotBeShownIsAcknowledgedOnceAndShownNever) {
+    // Each kind that needs its data, in every form that holds none; kinds this version does not know; one without an
+    // id, which cannot be acknowledged; and last a readable one.
+    QStringList feed;
+    QStringList unreadable;
+    int id = 100;
+    for (const int kind : {7, 9, 2}) {
+        for (const char* data : {"", R"(, "data": null)", R"(, "data": "")", R"(, "data": [])", R"(, "data": "[]")"})
+            unreadable << QString(R"({"id": %1, "type": %2%3})").arg(++id).arg(kind).arg(data);
+    }
+    unreadable << QString(R"({"id": %1, "type": 7, "data": null, "publicEvent": true})").arg(++id)
+               << QString(R"({"id": %1, "type": 12, "data": {"title": "t", "message": "m"}})").arg(++id)
+               << QString(R"({"id": %1, "type": 0})").arg(++id)
+               << QString(R"({"id": %1, "type": "new", "publicEvent": "true"})").arg(++id)
+               << QString(R"({"id": %1, "data": {}})").arg(++id);
+    feed << unreadable << R"({"type": 1})"
+         << R"({"id": 200, "type": 7, "data": {"title": "پیدا", "message": "m"}})";
+
+    // As the server does: each event comes until its id is acknowledged in the list that its mark names.
+    std::map<int, int> sent;
+    wire.Always(Poll).Answer([&](const Wire::Request& request) {
+        const Json body = Json::Parse(QString::fromUtf8(request.body.value_or("{}")));
+        Json results = Json::Array();
+        for (const QString& text : feed) {
+            const Json event = Json::Parse(text);
+            const char* list =
+                event["publicEvent"].ToText().compare("true", Qt::CaseInsensitive) == 0 ? "publicEventIds" : "ids";
+            if (event.Has("id")) {
+                if (std::ranges::count(FromJson<std::vector<int>>(body[list]), event["id"].ToInt()))
+                    continue;
+                ++sent[event["id"].ToInt()];
+            }
+            results.Append(event);
+        }
+        return Wire::Response::Reply(200, Json::Object({{"results", results}}).Dump().toUtf8());
+    });
+
+    AwaitPoll();
+    EXPECT_TRUE(Player::Sees("پیدا"));
+    Player::Tap(Hub().NewsPopUp->mOkBtn);
+    for (int poll = 0; poll < 4; ++poll) {
+        AwaitPoll();
+        EXPECT_FALSE(Hub().NewsPopUp.IsShowing());
+        EXPECT_FALSE(Hub().FriendlyRequestPopUp.IsShowing());
+        EXPECT_FALSE(Hub().AchievmentRecievedAnimate.IsShowing());
+        EXPECT_TRUE(Hub().IsEmptyList());
+    }
+
+    const Json last = wire.LastBody(Poll);
+    std::vector<int> acknowledged = FromJson<std::vector<int>>(last["ids"]);
+    std::ranges::copy(FromJson<std::vector<int>>(last["publicEventIds"]), std::back_inserter(acknowledged));
+    for (const QString& text : unreadable) {
+        SCOPED_TRACE(text.toStdString());
+        const int event = Json::Parse(text)["id"].ToInt();
+        EXPECT_EQ(std::ranges::count(acknowledged, event), 1);
+        EXPECT_LE(sent[event], 2);
+        EXPECT_EQ(log.Count(QString("Skipped event %1:").arg(event)), 1);
+    }
+    EXPECT_THAT(FromJson<std::vector<int>>(last["publicEventIds"]), testing::UnorderedElementsAre(116, 119));
+    EXPECT_EQ(log.Count("Skipped an event that has no id"), 1);
+    EXPECT_EQ(std::ranges::count(acknowledged, 200), 1);
 }
 
 TEST_F(NewsTest, KindsThatCarryNoDataAreHandledWithoutIt) {

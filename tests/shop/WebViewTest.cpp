@@ -1,3 +1,5 @@
+#include "accounts/profile/Profile.h"
+#include "foundation/log/Console.h"
 #include "server/auth/AuthManager.h"
 #include "server/legacy/ServerManager.h"
 #include "shop/web/PageLog.h"
@@ -9,6 +11,7 @@
 
 using Tessaron::Server::AuthManager;
 using Tessaron::Server::ServerManager;
+using Tessaron::WebView::PageLog;
 using Tessaron::WebView::WebViewManager;
 
 namespace {
@@ -126,13 +129,56 @@ TEST_F(WebPages, APageThatTalksWithoutEndWritesAFewDozenLinesALoad) {
         Page().PostMessage(noise);
     const int said = log.Count(" says: ");
     EXPECT_GT(said, 0);
-    EXPECT_LE(log.Lines().size(), Tessaron::WebView::PageLog::LinesPerLoad);
-    EXPECT_FALSE(log.Contains("Left out")) << "until the load ends";
+    EXPECT_LE(log.Lines().size(), PageLog::LinesPerLoad);
 
     Page().Navigate(settings.urls.webview + "next");
-    EXPECT_EQ(log.Count(QString("Left out %1 more lines about the page").arg(Posted - said)), 1);
     Page().PostMessage(R"({"key":"again"})");
-    EXPECT_TRUE(log.Contains(R"(says: {"key":"again"})"));
+    EXPECT_TRUE(log.Contains(R"(says: {"key":"again"})")) << "a later load has what is left of the visit's lines";
+    EXPECT_FALSE(log.Contains("Left out")) << "until the visit ends";
+    Web().CloseWebView();
+    EXPECT_EQ(log.Count(QString("Left out %1 more lines about the page").arg(Posted - said)), 1);
+}
+
+TEST_F(WebPages, APageThatReloadsItselfCannotPushTheGamesOwnLinesOutOfTheSupportLog) {
+    Console::Instance()->ClearAllLogs();
+    int gameLines = 0;
+    const auto writeGameLine = [&] { Log::Information("The game's own line {Number}.", ++gameLines); };
+    const auto reloadAndTalk = [&](int loads) {
+        for (int load = 0; load < loads; ++load) {
+            Page().Navigate(Page().url);
+            for (int line = 0; line < 20; ++line)
+                Page().PostMessage(R"({"key":"tick"})");
+            Advance(0.5);
+            writeGameLine();
+        }
+    };
+    const auto isPages = [](const QString& line) {
+        return line.contains("The page at ") || line.contains("Page Load") || line.contains("To the page");
+    };
+
+    // For a minute, then twice more when the player comes back to it.
+    OpenOwnPage();
+    log.Clear();
+    reloadAndTalk(119);
+    EXPECT_LE(static_cast<int>(std::ranges::count_if(log.Lines(), isPages)), PageLog::LinesPerVisit);
+    EXPECT_EQ(log.Count("has loaded 10 times since it was opened, and seems to reload itself"), 1);
+    Web().CloseWebView();
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenOwnPage();
+        reloadAndTalk(20);
+        Web().CloseWebView();
+    }
+    while (gameLines < 350)
+        writeGameLine();
+
+    Profile::Instance()->SendLog();
+    ASSERT_TRUE(AdvanceUntil([&] { return server.LastSupportLog().contains("line 350."); }));
+    const QStringList upload = server.LastSupportLog().split('\n', Qt::SkipEmptyParts);
+    EXPECT_LE(static_cast<int>(std::ranges::count_if(upload, isPages)), Console::PageShare);
+    EXPECT_GE(static_cast<int>(std::ranges::count_if(upload, isPages)), PageLog::LinesPerLoad);
+    for (int line = 1; line <= gameLines; ++line)
+        EXPECT_EQ(upload.filter(QString("The game's own line %1.").arg(line)).size(), 1) << line;
+    EXPECT_EQ(upload.filter("seems to reload itself").size(), 3);
 }
 
 TEST_F(WebPages, AMessageTooLongIsRefusedUnread) {

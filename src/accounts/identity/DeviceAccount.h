@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/core/PlayerIdentity.h"
-#include "foundation/log/Log.h"
+#include "platform/log/SystemLog.h"
 #include "server/SignedInPlayer.h"
 #include "server/auth/DeviceCredentials.h"
 
@@ -11,7 +11,7 @@ namespace Tessaron {
 class DeviceAccount : public PlayerIdentity,
                       public Server::DeviceCredentials,
                       public Server::SignedInPlayer,
-                      public Log::LineMask {
+                      public Platform::LineMask {
 public:
     QString GetUuid() const override;
     QString GetPassword() const override;

@@ -14,6 +14,8 @@ class Console : public Component, public SceneSingleton<Console> {
 public:
     /// The count at which the oldest message is dropped.
     static constexpr int LogSizeLimit = 500;
+    /// The most messages about outside pages that it keeps, so that the rest stays the game's own whatever a page does.
+    static constexpr int PageShare = 100;
 
     using Component::Component;
 
@@ -25,14 +27,21 @@ public:
 
     /// Flips whether Log takes messages; turning that on also switches the capture on.
     void ChangeState();
-    static void Log(const QString& message, Platform::LogType type);
+    static void Log(const QString& message, Platform::LogType type,
+                    Platform::LogSource source = Platform::LogSource::Game);
 
 private:
+    struct Entry {
+        QString message;
+        bool isPages = false;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
-    void Capture(Platform::LogType type, const QString& message);
+    void Capture(Platform::LogType type, const QString& message, Platform::LogSource source);
 
     /// Log may be called from any thread.
     mutable std::mutex _logsLock;
-    QStringList logs;
+    QList<Entry> logs;
+    int _pageMessages = 0;
 };

@@ -81,14 +81,12 @@ void Close() {
     Set({});
 }
 
-void Write(Level level, const QString& message, const QStringList& values) {
+void Write(Level level, const QString& message, const QStringList& values, Platform::LogSource source) {
     const Settings settings = Get();
     if (!settings.minimum || level < *settings.minimum)
         return;
-    QString line = RenderLine(settings.outputTemplate, level, RenderMessage(message, values)).trimmed();
-    if (const LineMask* mask = LineMask::Find())
-        line = mask->Apply(line);
-    Platform::SystemLog::Write(TypeOf(level), line);
+    const QString line = RenderLine(settings.outputTemplate, level, RenderMessage(message, values));
+    Platform::SystemLog::Write(TypeOf(level), line.trimmed(), source);
 }
 
 } // namespace Log

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/text/TextOf.h"
-#include "platform/core/Service.h"
+#include "platform/log/LogSource.h"
 
 /// The app's logger. The values fill the message's named placeholders from left to right:
 ///
@@ -20,14 +20,8 @@ inline constexpr auto DefaultOutputTemplate =
 void Configure(Level minimum, const QString& outputTemplate = DefaultOutputTemplate);
 void Close();
 
-void Write(Level level, const QString& message, const QStringList& values = {});
-
-/// Takes out of every line what no line may show wherever it stands, such as the device's own uuid. The layer that
-/// knows those values installs it.
-class LineMask : public Service<LineMask> {
-public:
-    virtual QString Apply(const QString& line) const = 0;
-};
+void Write(Level level, const QString& message, const QStringList& values = {},
+           Platform::LogSource source = Platform::LogSource::Game);
 
 void Debug(const QString& message, const auto&... values) {
     Write(Level::Debug, message, {TextOf(values)...});
@@ -45,4 +39,20 @@ void Error(const QString& message, const auto&... values) {
     Write(Level::Error, message, {TextOf(values)...});
 }
 
+/// The same for lines about what an outside page does or says, of which the support log keeps only a bounded share.
+namespace Page {
+
+void Information(const QString& message, const auto&... values) {
+    Write(Level::Information, message, {TextOf(values)...}, Platform::LogSource::Page);
+}
+
+void Warning(const QString& message, const auto&... values) {
+    Write(Level::Warning, message, {TextOf(values)...}, Platform::LogSource::Page);
+}
+
+void Error(const QString& message, const auto&... values) {
+    Write(Level::Error, message, {TextOf(values)...}, Platform::LogSource::Page);
+}
+
+} // namespace Page
 } // namespace Log

@@ -47,9 +47,24 @@ void News::OnReply(const Json& reply, const Action& done) {
 
     Clear();
     for (const Json& record : ListIn(reply[DefaultKeys::results])) {
+        const auto item = NewsItem::Read(record);
+        if (!item) {
+            if (const QString text = record.Dump(); !_skippedRecords.contains(text)) {
+                _skippedRecords.insert(text);
+                Log::Warning("Skipped an event that has no id");
+            }
+            continue;
+        }
         // A forced poll may overlap a regular one, and both then bring the same event.
-        if (const auto item = NewsItem::Read(record); item && !IsAcknowledged(*item))
+        if (IsAcknowledged(*item))
+            continue;
+        if (item->unreadable.isEmpty()) {
             NewsDataHolder.push_back(*item);
+        } else {
+            // Acknowledged along with the reply's other events, since it takes nothing from the screen.
+            Log::Warning("Skipped event {Id}: {Error}", item->id, item->unreadable);
+            Note(*item);
+        }
     }
 
     const auto next = std::ranges::find_if(
@@ -73,10 +88,12 @@ bool News::IsAcknowledged(const NewsItem& item) const {
 }
 
 void News::Acknowledge(const NewsItem& item) {
-    if (item.isPublic)
-        AddPublicEventId(item.id);
-    else
-        AddPrivateEventId(item.id);
+    Note(item);
+    Clear();
+}
+
+void News::Note(const NewsItem& item) {
+    (item.isPublic ? publicEventIds : privateEventIds).push_back(item.id);
 }
 
 void News::AddPrivateEventId(int id) {

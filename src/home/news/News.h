@@ -3,6 +3,8 @@
 #include "home/news/NewsItem.h"
 #include "platform/core/Scope.h"
 
+#include <QSet>
+
 /// The client of the events feed. Each poll names the events that were handled, and the server answers with the rest.
 /// One reply handles one event at most; the others come again.
 class News : public Scope {
@@ -26,6 +28,8 @@ private:
     void SkipPoll(const Action& done);
     void OnReply(const Json& reply, const Action& done);
     bool IsAcknowledged(const NewsItem& item) const;
+    /// Acknowledges it without discarding what is held.
+    void Note(const NewsItem& item);
 
     /// Hands the event to its receiver. False when it came at a moment at which it has to be dropped.
     bool Dispatch(const NewsItem& item);
@@ -36,4 +40,6 @@ private:
     bool fetchingData = false;
     /// Polls skipped because one was pending.
     int counter = 0;
+    /// Those that cannot even be acknowledged come at every poll, and are written to the log once.
+    QSet<QString> _skippedRecords;
 };

@@ -1,6 +1,5 @@
 #include "home/news/NewsItem.h"
 
-#include "foundation/log/Log.h"
 #include "home/news/NewsKeys.h"
 
 namespace Keys = Tessaron::Server::NewsKeys;
@@ -24,12 +23,19 @@ bool NeedsNoData(NewsEventType type) {
 } // namespace
 
 std::optional<NewsItem> NewsItem::Read(const Json& record) {
+    NewsItem item;
     try {
-        NewsItem item;
         item.id = record.At(Keys::id).ToInt();
-        item.type = static_cast<NewsEventType>(record.At(Keys::type).ToInt());
-        if (item.type < NewsEventType::FriendsRequest || item.type > NewsEventType::ChallengeSubscription)
-            return std::nullopt;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    bool isKnownKind = false;
+    try {
+        const int kind = record.At(Keys::type).ToInt();
+        item.type = static_cast<NewsEventType>(kind);
+        isKnownKind = item.type >= NewsEventType::FriendsRequest && item.type <= NewsEventType::ChallengeSubscription;
+        if (!isKnownKind)
+            throw JsonError(QString("Its kind %1 is unknown").arg(kind));
         // Were such an item skipped for an empty list in its data, it would come back at every poll and never show.
         if (NeedsNoData(item.type)) {
             item.data = Json::Object();
@@ -38,11 +44,12 @@ std::optional<NewsItem> NewsItem::Read(const Json& record) {
             if (!item.data.IsObject())
                 throw JsonError("Its data is no table");
         }
-        const bool markedPublic = record[Keys::publicEvent].ToText().compare("true", Qt::CaseInsensitive) == 0;
-        item.isPublic = item.type == NewsEventType::Announcement ? markedPublic : item.type == NewsEventType::EndSeason;
-        return item;
     } catch (const JsonError& error) {
-        Log::Warning("Skipped an event: {Error}", error);
-        return std::nullopt;
+        item.unreadable = error.Message();
     }
+    // The server alone knows to which list an unknown kind belongs, and its mark is all there is to go by.
+    const bool markedPublic = record[Keys::publicEvent].ToText().compare("true", Qt::CaseInsensitive) == 0;
+    const bool followsMark = item.type == NewsEventType::Announcement || !isKnownKind;
+    item.isPublic = followsMark ? markedPublic : item.type == NewsEventType::EndSeason;
+    return item;
 }

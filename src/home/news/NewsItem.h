@@ -18,7 +18,7 @@ enum class NewsEventType {
 
 /// One event of the feed.
 struct NewsItem {
-    /// None for an item that cannot be read or whose type this version does not know.
+    /// None for a record without an id, which cannot even be acknowledged.
     static std::optional<NewsItem> Read(const Json& record);
 
     int id = 0;
@@ -26,4 +26,7 @@ struct NewsItem {
     Json data;
     /// Whether it is acknowledged among the events that go to every player.
     bool isPublic = false;
+    /// Why it cannot be shown: a kind that this version does not know, or data that its kind cannot use. Such an event
+    /// is acknowledged all the same, or the server would send it again at every poll.
+    QString unreadable;
 };

@@ -2,26 +2,35 @@
 
 namespace Tessaron::WebView {
 
-/// How much the game writes about one load of a page. A page may talk without end, and were all of it logged it would
-/// crowd the game's own lines out of the support log; so a load gets a few dozen lines, and the rest are counted.
+/// How much the game writes about a page while it is shown. A page may talk or reload itself without end, and were all
+/// of it logged it would crowd the game's own lines out of the support log; so a visit, from the page's opening to the
+/// next, gets a hundred lines, of which one load may take forty, and the rest are counted.
 class PageLog {
 public:
+    static constexpr int LinesPerVisit = 100;
     static constexpr int LinesPerLoad = 40;
+    /// Loads in one visit after which the page is taken to reload itself, which the log says once.
+    static constexpr int LoadsOfAReloadingPage = 10;
 
     PageLog() = default;
     PageLog(const PageLog&) = delete;
     PageLog& operator=(const PageLog&) = delete;
     ~PageLog() { ReportLeftOut(); }
 
-    /// Whether the current load may have one more line, which is then its. The lines refused are counted.
+    /// Whether the visit, and its current load, may have one more line, which is then theirs. The lines refused are
+    /// counted.
     [[nodiscard]] bool MayWrite();
     /// Writes how many lines were left out since it last did.
     void ReportLeftOut();
-    /// A new load gets lines of its own.
+    /// The page opened anew gets lines of its own.
+    void NewVisit();
+    /// A load shares what is left of its visit's lines.
     void NewLoad();
 
 private:
-    int _written = 0;
+    int _visitWritten = 0;
+    int _loadWritten = 0;
+    int _loads = 0;
     int _leftOut = 0;
 };
 

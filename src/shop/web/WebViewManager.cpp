@@ -74,6 +74,7 @@ void WebViewManager::OpenUrl(const QString& url, int left, int top, int right, i
     if (!std::exchange(_shown, true))
         ForwardTokens();
     _view->SetVisible(true);
+    _pageLog.NewVisit();
     Log::Information("WebView shown.");
     _view->Load(url);
 }
@@ -108,16 +109,16 @@ void WebViewManager::Create() {
     _view->OnMessage.Add(this, [this](const QString& text, const QString& origin) { OnMessage(text, origin); });
     _view->OnHooked.Add(this, [this](const QString& url) {
         if (_pageLog.MayWrite())
-            Log::Information("The page asks to open {Url}", PageText(url));
+            Log::Page::Information("The page asks to open {Url}", PageText(url));
     });
     _view->OnError.Add(this, [this](const QString& text) {
         if (_pageLog.MayWrite())
-            Log::Error("WebView Error: {Error}", PageText(text));
+            Log::Page::Error("WebView Error: {Error}", PageText(text));
         OnLoadFailed();
     });
     _view->OnHttpError.Add(this, [this](const QString& text) {
         if (_pageLog.MayWrite())
-            Log::Error("HTTP Error: {Error}", PageText(text));
+            Log::Page::Error("HTTP Error: {Error}", PageText(text));
         OnLoadFailed();
     });
 }
@@ -136,7 +137,7 @@ void WebViewManager::StopForwardingTokens() {
 void WebViewManager::OnLoadStarted(const QString& url) {
     _pageLog.NewLoad();
     if (_pageLog.MayWrite())
-        Log::Information("Page Load Started: {Url}", Redact(url));
+        Log::Page::Information("Page Load Started: {Url}", Redact(url));
     if (IsPaymentSuccess(url))
         purchaseRedirect.Raise();
 }
@@ -155,7 +156,7 @@ void WebViewManager::OnLoaded(const QString& url) {
     }
     Run(DeliverToken(false));
     if (_pageLog.MayWrite())
-        Log::Information("Page Loaded: {Url}", Redact(url));
+        Log::Page::Information("Page Loaded: {Url}", Redact(url));
 }
 
 void WebViewManager::OnLoadFailed() {
@@ -174,12 +175,12 @@ void WebViewManager::OnMessage(const QString& text, const QString& origin) {
     // Refused before it is read or logged: a message of many megabytes took hundreds more to handle.
     if (text.size() > Platform::WebView::MaxMessageLength) {
         if (_pageLog.MayWrite())
-            Log::Warning("The page at {Origin} sent more than {Limit} characters at once, which were refused",
-                         PageText(origin), Platform::WebView::MaxMessageLength);
+            Log::Page::Warning("The page at {Origin} sent more than {Limit} characters at once, which were refused",
+                               PageText(origin), Platform::WebView::MaxMessageLength);
         return;
     }
     if (_pageLog.MayWrite())
-        Log::Information("The page at {Origin} says: {Message}", PageText(origin), PageText(text));
+        Log::Page::Information("The page at {Origin} says: {Message}", PageText(origin), PageText(text));
     const QString key = Json::TryParse(text).value_or(Json())["key"].ToText();
     if (key.contains(WebViewKey::CLOSE, Qt::CaseInsensitive))
         CloseWebView();
@@ -198,7 +199,7 @@ Task<> WebViewManager::DeliverToken(bool refreshFirst) {
         SendToken(co_await AuthManager::Instance()->GetAccessToken());
     } catch (const std::exception& error) {
         if (_pageLog.MayWrite())
-            Log::Error("No token for the page: {Error}", Redact(MessageOf(error)));
+            Log::Page::Error("No token for the page: {Error}", Redact(MessageOf(error)));
     }
 }
 
@@ -210,7 +211,7 @@ void WebViewManager::SendToken(const QString& token) {
 void WebViewManager::Send(const WebViewRequest& message, const QString& onlyInOrigin) {
     const QString json = ToJson(message).Dump();
     if (_pageLog.MayWrite())
-        Log::Information("To the page: {Message}", Redact(json));
+        Log::Page::Information("To the page: {Message}", Redact(json));
     const QString script = DeploymentSettings::Get().pageReceiver + '(' + ScriptLiteral(json) + ");";
     _view->EvaluateScript(script, onlyInOrigin);
 }

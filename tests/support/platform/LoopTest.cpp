@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Random.h"
+#include "platform/log/SystemLog.h"
 
 #include <QCoreApplication>
 
@@ -22,13 +23,13 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 LoopTest::LoopTest() {
     FrameLoop::Reset();
     Random::Seed(1);
-    qInstallMessageHandler(FailOnWarning);
+    Platform::SystemLog::SetQtListener(FailOnWarning);
     Unobserved::SetListener([this](const QString& message) { _unobserved << message; });
 }
 
 LoopTest::~LoopTest() {
     Unobserved::SetListener({});
-    qInstallMessageHandler(nullptr);
+    Platform::SystemLog::SetQtListener(nullptr);
     EXPECT_TRUE(_unobserved.isEmpty()) << "Unobserved errors: " << _unobserved.join("; ");
 }
 

@@ -15,7 +15,7 @@ constexpr int LongestLine = 600;
 } // namespace
 
 DesktopConsole::DesktopConsole() {
-    SystemLog::OnMessage().Add(&_scope, [this](LogType, const QString& line) {
+    SystemLog::OnMessage().Add(&_scope, [this](LogType, const QString& line, LogSource) {
         _lines.prepend(line.left(LongestLine));
         if (_lines.size() > LinesKept)
             _lines.removeLast();
