@@ -837,6 +837,14 @@ protected:
             << Verdict().toStdString();
     }
 
+    static Button* Labelled(const char* key) {
+        for (Button* button : TappableButtons()) {
+            if (SeenTexts(button).contains(Localize(key)))
+                return button;
+        }
+        return nullptr;
+    }
+
     /// Quitting ends the app, which is no way back to its menu.
     static bool Quits(const Button* button) { return SeenTexts(button).contains(Localize("TITLE_UI_EXIT")); }
 
@@ -884,8 +892,16 @@ protected:
             Note("way back: back");
             PressBack();
             Advance(1);
-            if (AtMenu() || TappableButtons() != before)
+            // Where the back key only asks whether to leave, the answer is to stay, and back has done nothing.
+            if (Button* stay = SeesKey("MESSAGE_UI_EXIT_CONFIRMATION") ? Labelled("TITLE_COMMON_CONTINUE") : nullptr) {
+                Note("way back: stays");
+                TapAt(stay->WorldPosition());
+                Advance(1);
+                if (AtMenu())
+                    continue;
+            } else if (AtMenu() || TappableButtons() != before) {
                 continue;
+            }
             // Back does nothing here: often a button that closes or goes on, or else any button but one that quits.
             Button* onward = Roll() < 0.5 ? OnwardButton() : nullptr;
             if (onward && !Quits(onward)) {
