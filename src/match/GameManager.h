@@ -96,7 +96,8 @@ public:
     static UI::HudPage* Hud();
     static InGame::Controller::BoardController* BoardController();
     /// The game and user ids, as support asks for them.
-    QString GameAndUserLine() const;
+    QString GameAndUserLine() const { return GameAndUserLine(CurrentGameRunDto.id, playerUserId); }
+    static QString GameAndUserLine(int gameId, int userId);
     void SwapTurn();
     void SetCurrencies(bool firstTime);
     /// A power-up whose list of prices is empty is off for the match.

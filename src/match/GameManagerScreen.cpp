@@ -18,8 +18,8 @@ InGame::Controller::BoardController* GameManager::BoardController() {
     return Hud()->boardController;
 }
 
-QString GameManager::GameAndUserLine() const {
-    return QString("G/U :  %1 / %2").arg(CurrentGameRunDto.id).arg(playerUserId);
+QString GameManager::GameAndUserLine(int gameId, int userId) {
+    return QString("G/U :  %1 / %2").arg(gameId).arg(userId);
 }
 
 void GameManager::SwapTurn() {

@@ -18,6 +18,7 @@
 #include "tutorial/hud/HudPage.h"
 #include "tutorial/pages/NamePopUp.h"
 #include "tutorial/pages/ResultPopUp.h"
+#include "tutorial/pages/SplashPage.h"
 #include "tutorial/pages/TutorialEndGamePopUp.h"
 #include "tutorial/pages/TutorialMainMenu.h"
 #include "tutorial/ui/TutorialLoadingPopUp.h"
@@ -56,6 +57,10 @@ constexpr double FaultRate = 0.07;
 constexpr int WayBackMoves = 120;
 /// The same from inside the tutorial, which has four games to play before its end.
 constexpr int TutorialWayBackMoves = 1500;
+/// The parts that a way back may have: the tutorial, the menu's scene after it, and a few starts after a quit.
+constexpr int WayBackParts = 5;
+/// Virtual seconds within which a start must have settled, once the server is well.
+constexpr double StartPatience = 120;
 /// How often a player in the tutorial takes its way rather than a random action.
 constexpr double TutorialWayRate = 0.3;
 /// What a garbled answer may carry in place of any value.
@@ -451,8 +456,10 @@ protected:
         return QString("%1 [%2]").arg(name.isEmpty() ? item->metaObject()->className() : name, texts.join(" "));
     }
 
-    void TapSomething() {
-        const std::vector<Button*> buttons = TappableButtons();
+    void TapSomething(const std::function<bool(const Button*)>& leaveOut = {}) {
+        std::vector<Button*> buttons = TappableButtons();
+        if (leaveOut)
+            std::erase_if(buttons, leaveOut);
         if (buttons.empty()) {
             Note("nothing to tap; waits");
             Advance(1);
@@ -814,21 +821,67 @@ protected:
         Advance(1);
     }
 
-    /// Heals the server and looks for the way back to the menu with taps and back presses.
+    /// A splash, of either scene, is up.
+    static bool SplashShows() {
+        if (const TutorialUIManager* guide = Guide())
+            return guide->SplashPage->IsShowing();
+        const UIManager* hub = Scene();
+        return !hub || hub->SplashPage.IsShowing();
+    }
+
+    /// Waits for a start to settle: the splash goes to 100 %, and the menu comes a second later. A start that asks
+    /// something over its splash, such as a retry, has settled too.
+    void AwaitTheStart() {
+        ASSERT_TRUE(AdvanceUntil([] { return AtMenu() || !TappableButtons().empty(); }, StartPatience))
+            << "The start does not settle. On screen: " << SeenTexts().join(" | ").toStdString()
+            << Verdict().toStdString();
+    }
+
+    static Button* Labelled(const char* key) {
+        for (Button* button : TappableButtons()) {
+            if (SeenTexts(button).contains(Localize(key)))
+                return button;
+        }
+        return nullptr;
+    }
+
+    /// Quitting ends the app, which is no way back to its menu.
+    static bool Quits(const Button* button) { return SeenTexts(button).contains(Localize("TITLE_UI_EXIT")); }
+
+    /// Heals the server and looks for the way back to the menu with taps and back presses. Each part of the way has
+    /// moves of its own: the tutorial, the menu's scene that its end leads to, and a start after the app has quit.
     void FindTheWayBack() {
         const bool wasFaulty = std::exchange(isFaulty, false);
         Note("the server is well again");
         Advance(10);
-        for (int move = 0; move < (Guide() ? TutorialWayBackMoves : WayBackMoves) && !AtMenu(); ++move) {
+        int parts = 0;
+        int moves = 0;
+        bool inTutorial = false;
+        const auto newPart = [&](bool started) {
+            if (started || SplashShows())
+                AwaitTheStart();
+            inTutorial = Guide() != nullptr;
+            moves = 0;
+            ++parts;
+        };
+        newPart(false);
+        while (!HasFatalFailure() && !AtMenu() && parts <= WayBackParts) {
+            if ((Guide() != nullptr) != inTutorial) {
+                Note("way back: on into the other scene");
+                newPart(false);
+                continue;
+            }
+            if (++moves > (inTutorial ? TutorialWayBackMoves : WayBackMoves))
+                break;
             if (GatewayIsOpen()) {
                 Pay(false);
                 continue;
             }
-            // A player whom the app has left starts it again.
+            // The app may still quit of itself, as after a notice that it cannot go on.
             if (std::exchange(platform.device.quitRequested, false)) {
                 Note("way back: the app quits, and is started again");
                 RestartApp();
-                Advance(5);
+                newPart(true);
                 continue;
             }
             if (Guide()) {
@@ -839,18 +892,29 @@ protected:
             Note("way back: back");
             PressBack();
             Advance(1);
-            if (AtMenu() || TappableButtons() != before)
+            // Where the back key only asks whether to leave, the answer is to stay, and back has done nothing.
+            if (Button* stay = SeesKey("MESSAGE_UI_EXIT_CONFIRMATION") ? Labelled("TITLE_COMMON_CONTINUE") : nullptr) {
+                Note("way back: stays");
+                TapAt(stay->WorldPosition());
+                Advance(1);
+                if (AtMenu())
+                    continue;
+            } else if (AtMenu() || TappableButtons() != before) {
                 continue;
-            // Back does nothing here: often a button that closes or goes on, or else any button.
-            if (Button* onward = Roll() < 0.5 ? OnwardButton() : nullptr) {
+            }
+            // Back does nothing here: often a button that closes or goes on, or else any button but one that quits.
+            Button* onward = Roll() < 0.5 ? OnwardButton() : nullptr;
+            if (onward && !Quits(onward)) {
                 Note("way back: taps " + NameOf(onward));
                 TapAt(onward->WorldPosition());
             } else {
-                TapSomething();
+                TapSomething(Quits);
             }
             Advance(1);
         }
         isFaulty = wasFaulty;
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(AtMenu()) << "No way back to the menu. On screen: " << SeenTexts().join(" | ").toStdString()
                               << Verdict().toStdString();
     }

@@ -1,8 +1,10 @@
 #include "devserver/Server.h"
+#include "foundation/text/StringHelper.h"
 #include "foundation/ui/UIManager.h"
 #include "home/menu/MainMenuPage.h"
 #include "match/GameManager.h"
 #include "match/result/ResultPopUp.h"
+#include "match/states/end/FinishedGame.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 using DevServer::MessageType;
 using DevServer::Side;
+using Helpers::StringHelper::MoneyFormat;
+using Tessaron::GameCore::GameRunDto;
 using testing::ElementsAre;
 
 class ResultPage : public MatchGameTest {
@@ -59,6 +63,55 @@ TEST_F(ResultPage, AFriendlyMatchPaysBelowTheDailyLimitAndWhenTheCountIsUnknown)
                 ElementsAre("0", "0", "0", "در هر روز تعداد محدودی بازی دوستانه شامل سکه و امتیاز میشه!"));
     for (const char* reply : {R"({"results": 4})", "<html>"})
         EXPECT_THAT(playFriendly(reply), ElementsAre("20", "30", "1", testing::_)) << reply;
+}
+
+TEST_F(ResultPage, TellsTheMatchThatEndedThoughTheNextIsPreparedMeanwhile) {
+    LaunchToMenu();
+    DevServer::ScriptedPlayer rival = StartMatchAs(Side::Red);
+    const QString rivalName = Game().rivalInfo.PName;
+    const QString winMessage = Game().GameConfigData.winMessage;
+    rival.Say(MessageType::FastExit);
+    AwaitThat("the end", [] { return Game().IsIn<Tessaron::Manager::FinishedGame>(); });
+    const int ended = Game().CurrentGameRunDto.id;
+
+    // The next match, a friendly one against someone else, is prepared before the page shows.
+    GameRunDto next = Game().CurrentGameRunDto;
+    next.id = ended + 1;
+    Game().SetGameData(next, Tessaron::GameType::Friendly);
+    Game().rivalInfo.PName = "someone else";
+    ASSERT_NE(Game().GameConfigData.winMessage, winMessage);
+    AwaitResult();
+
+    EXPECT_EQ(Result().mGameIDTxt->GetText(), QString("G/U :  %1 / %2").arg(ended).arg(MyId()));
+    EXPECT_EQ(Result().mLeftPlayer->mNameTxt->GetText(), rivalName);
+    EXPECT_EQ(Result().mResult->descriptionTxt->GetText(), winMessage);
+    EXPECT_TRUE(Result().mAddToFriendBtn->ActiveSelf());
+    LeaveResult();
+    EXPECT_EQ(Menu().lastSelectedCat, Menu().mHome);
+}
+
+TEST_F(ResultPage, CountsUpToWhatTheAccountHoldsThoughTheReloadLandsLate) {
+    SignIn();
+    Me().totalCups = 40;
+    LaunchToMenu();
+    // Seconds on the way to the server and back: past the end's patience, and within it.
+    for (const double seconds : {4.0, 1.0}) {
+        StartMatch();
+        const int cupsBefore = Me().totalCups;
+        wire.SlowSocket(2, 1);
+        wire.Once("/api/user/info").Delay(seconds).DelayAnswer(seconds);
+        GiveUpMatch();
+        // A loss gives cups too, so the count must move.
+        ASSERT_GT(Me().totalCups, cupsBefore);
+        const auto* balances = Result().mCurrency;
+        AwaitThat(
+            "the account's cups", [&] { return balances->mCupTxt->GetText() == MoneyFormat(Me().totalCups); }, 20);
+        Advance(3);
+        EXPECT_EQ(balances->mCupTxt->GetText(), MoneyFormat(Me().totalCups)) << seconds;
+        EXPECT_EQ(balances->mCoinTxt->GetText(), MoneyFormat(Me().coins)) << seconds;
+        wire.SlowSocket(0, 0);
+        LeaveResult();
+    }
 }
 
 TEST_F(ResultPage, ShowsWithoutTheProfileAndSurvivesAFailedRivalCard) {

@@ -43,10 +43,6 @@ constexpr double BackButtonGrowSeconds = 0.3;
 constexpr int BeginnerWins = 2;
 constexpr int LossesBeforeVideo = 2;
 
-bool WasFriendly() {
-    return GameManager::Instance()->GameType == GameType::Friendly;
-}
-
 PopUpController* Dialog() {
     return UIManager::Instance()->popUp;
 }
@@ -62,9 +58,10 @@ void ResultPopUp::OnCreated() {
     Bind(mShowRivalInfo, [this] { Run(ShowRivalInfo()); });
 }
 
-void ResultPopUp::SetPlayers(const PlayersData& right, const PlayersData& left, bool win, int gameId) {
+void ResultPopUp::SetPlayers(const PlayersData& right, const PlayersData& left, bool win, const EndedMatch& match) {
     mWin = win;
-    mGameId = gameId;
+    mMatch = match;
+    mGameId = match.gameId;
     mRivalName = left.mName;
     const auto* avatars = AvatarsRefrence::Instance();
     mRightPlayer->Set(avatars->GetAvatars(right.avatarName), right.mName, right.mLevel);
@@ -96,15 +93,14 @@ void ResultPopUp::SetData(int cup, int coin, int xp) {
 QString ResultPopUp::Description(bool nothingGained) const {
     if (nothingGained && WasFriendly())
         return Localize("MESSAGE_RESULT_FRIENDLY_LIMIT");
-    const Config::Model::GameConfigData& settings = GameManager::Instance()->GameConfigData;
-    return mWin ? settings.winMessage : settings.loseMessage;
+    return mWin ? mMatch.winMessage : mMatch.loseMessage;
 }
 
 void ResultPopUp::Show() {
     PageManager::Show();
     BackManager::Instance()->AddBack([this] { BackToMainMenu(); });
     RevealBackButtonLater();
-    mGameIDTxt->SetText(GameManager::Instance()->GameAndUserLine());
+    mGameIDTxt->SetText(GameManager::GameAndUserLine(mMatch.gameId, mMatch.userId));
     mAddToFriendBtn->SetActive(!WasFriendly());
     GetDataFromServer();
     AudioManager::Instance()->PlayMusic(Music::menu);

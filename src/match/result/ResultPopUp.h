@@ -5,6 +5,7 @@
 #include "match/result/ResultBalances.h"
 #include "match/result/ResultColumn.h"
 #include "match/result/ResultRewards.h"
+#include "server/GameType.h"
 
 namespace Tessaron::UI {
 
@@ -25,6 +26,16 @@ public:
         int mLevel = 0;
     };
 
+    /// What the page tells of its match besides the players, as the match ended: the next one may be prepared
+    /// before the page is left.
+    struct EndedMatch {
+        int gameId = 0;
+        int userId = 0;
+        Tessaron::GameType type = Tessaron::GameType::Normal;
+        QString winMessage;
+        QString loseMessage;
+    };
+
     static constexpr auto LoseCountKey = "LoseCountKey";
 
     SCENE_REF(Text, mTitleTxt)
@@ -41,7 +52,7 @@ public:
     SCENE_REF(Node, mRightShine)
 
     void SetRivalID(const QString& id) { mRivalId = id; }
-    void SetPlayers(const PlayersData& right, const PlayersData& left, bool win, int gameId);
+    void SetPlayers(const PlayersData& right, const PlayersData& left, bool win, const EndedMatch& match);
     /// The message tells the player why.
     void CanceledGame(const char* messageKey);
     void SetData(int cup, int coin, int xp);
@@ -56,6 +67,7 @@ public:
 
 private:
     void OnCreated() override;
+    bool WasFriendly() const { return mMatch.type == Tessaron::GameType::Friendly; }
     QString Description(bool nothingGained) const;
     void RevealBackButtonLater();
     void GetDataFromServer();
@@ -69,6 +81,7 @@ private:
     QString mRivalId;
     QString mRivalName;
     bool mWin = false;
+    EndedMatch mMatch;
     int mGameId = 0;
     int xpCount = 0;
     bool mExitGame = false;

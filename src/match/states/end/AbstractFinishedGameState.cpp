@@ -100,7 +100,12 @@ void AbstractFinishedGameState::FillPlayers() const {
     // A match that never began has not named its rival to the page yet.
     page->SetRivalID(TextOf(match.rivalUserId));
     page->SetPlayers({profile->GetAvatarName(), profile->GetDisplayName(), profile->GetUserLevelZeroIndex()},
-                     {rival.avatarName, rival.PName, rival.PLevel}, HasWon(), match.run.id);
+                     {rival.avatarName, rival.PName, rival.PLevel}, HasWon(),
+                     {.gameId = match.run.id,
+                      .userId = gameManager->playerUserId,
+                      .type = match.type,
+                      .winMessage = match.settings.winMessage,
+                      .loseMessage = match.settings.loseMessage});
 }
 
 AbstractFinishedGameState::Rewards AbstractFinishedGameState::EarnedRewards() const {
@@ -150,8 +155,13 @@ Task<> AbstractFinishedGameState::ExitFromHud() {
     GameManager::Hud()->Hide();
     GameManager::BoardController()->ResetTiles();
     GameManager::BoardController()->SetActive(false);
-    page->SetMyNewResults();
     gameManager->ResetData();
+    // On a poor line the reload may land after the page shows. Until then the profile is the one read before the
+    // match was booked, so the balances wait for the reload rather than count up to that.
+    if (reload.IsRunning())
+        co_await WaitUntil([reload] { return !reload.IsRunning(); });
+    if (page->IsShowing())
+        page->SetMyNewResults();
 }
 
 } // namespace Tessaron::Manager
