@@ -9,7 +9,12 @@
 #include "home/tab/HomePage.h"
 #include "match/GameManager.h"
 #include "match/board/BoardBase.h"
+#include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
+#include "match/hud/parts/AnswerClass.h"
+#include "match/hud/parts/BoardClass.h"
+#include "match/hud/parts/TimerClass.h"
+#include "server/socket/ServerComunnicator.h"
 #include "shop/payment/PaidOrders.h"
 #include "shop/tab/ShopPage.h"
 #include "support/game/GameTest.h"
@@ -406,6 +411,8 @@ protected:
         if (roll < 0.95)
             return LeaveAndComeBack();
         if (roll < 0.97) {
+            if (AskThroughTrouble())
+                return;
             Note("the line drops for a moment");
             wire.CutSocket();
             Advance(0.5);
@@ -419,6 +426,84 @@ protected:
         const double seconds = 2 + Pick(20);
         Note(QString("waits %1 s").arg(seconds));
         Advance(seconds);
+    }
+
+    /// On the player's turn in a match: a word or a paid command sent into a cut, a stalled reconnect or a line that
+    /// died unnoticed. Once the line is back it has reached the server no more than once, and a word whose turn goes
+    /// on has reached it. False when it is not the player's turn.
+    bool AskThroughTrouble() {
+        auto* game = Tessaron::GameManager::Instance();
+        DevServer::Stage& stage = server.Backstage();
+        if (Guide() || !game || !Scene() || !Scene()->HudPage.IsShowing() || !game->IsPlayerTurn() ||
+            game->BlockTile() || game->TimerBlocked() || platform.webSockets.lines.empty() || !stage.HasMatch(MyId()))
+            return false;
+        const DevServer::MatchView before = stage.MatchOf(MyId());
+        if (before.IsFinished() || !before.ownTurn)
+            return false;
+        auto* hud = Scene()->HudPage.get();
+        const int ask = Pick(4);
+        const std::vector<int> word = stage.WeakWord(MyId());
+        const QString spelt = stage.Spell(MyId(), word);
+        if (ask == 0) {
+            for (const int cell : word) {
+                if (const auto* tile = game->BoardController()->TileOf(cell))
+                    TapAt(tile->WorldPosition());
+            }
+        }
+
+        const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+        const int trouble = Pick(3);
+        const double seconds = trouble == 0 ? 5 + Pick(36) : trouble == 1 ? 10 + Pick(21) : 3 + Pick(6);
+        if (trouble == 0) {
+            Note(QString("the line is cut for %1 s").arg(seconds));
+            wire.CutSocket();
+        } else if (trouble == 1) {
+            Note(QString("the line drops, and its reconnect takes %1 s").arg(seconds));
+            wire.SlowSocket(seconds, 0);
+            line->Drop();
+        } else {
+            Note(QString("the line dies unnoticed for %1 s").arg(seconds));
+            line->onReceived = [](const QString&) {};
+        }
+        Advance(1);
+        Button* buttons[] = {hud->answerClass->mSendBtn, hud->timerClass->extraTimeBtn, hud->board->hintBtn,
+                             hud->board->shieldBtn};
+        Button* button = buttons[ask];
+        const bool asked = CanTap(button);
+        if (asked) {
+            Note("taps " + NameOf(button));
+            TapAt(button->WorldPosition());
+        }
+        Advance(seconds - 1);
+        if (trouble == 0)
+            wire.RestoreSocket();
+        else if (trouble == 1)
+            wire.SlowSocket(0, 0);
+        else
+            line->Drop();
+
+        AdvanceUntil(
+            [game] {
+                return Tessaron::Server::Socket::ServerComunnicator::Instance()->IsOpen() && !game->IsCatchingUp();
+            },
+            90);
+        AdvanceUntil([game] { return !game->IsPlayerTurn() || !game->BlockTile(); }, 30);
+        if (!asked || !stage.HasMatch(MyId()))
+            return true;
+        const DevServer::MatchView after = stage.MatchOf(MyId());
+        if (after.id != before.id)
+            return true;
+        const auto grew = [&](int DevServer::Seat::*count) { return after.Own().*count - before.Own().*count; };
+        EXPECT_LE(grew(&DevServer::Seat::timeResets), 1) << "a time reset went twice" << Verdict().toStdString();
+        EXPECT_LE(grew(&DevServer::Seat::hints), 1) << "a hint went twice" << Verdict().toStdString();
+        EXPECT_LE(grew(&DevServer::Seat::shields), 1) << "a shield went twice" << Verdict().toStdString();
+        const auto sent = after.words.count(spelt) - before.words.count(spelt);
+        EXPECT_LE(sent, 1) << "a word went twice" << Verdict().toStdString();
+        // On the same turn only the player's own words are judged.
+        if (ask == 0 && !after.IsFinished() && after.ownTurn && after.moveIndex == before.moveIndex &&
+            after.words.size() == before.words.size() && !game->BlockTile())
+            ADD_FAILURE() << "a word sent through trouble was lost" << Verdict().toStdString();
+        return true;
     }
 
     /// Buttons of the main flows come up more often.

@@ -57,7 +57,8 @@ void BoardClass::CheckShieldButton(bool forceOff) const {
 
 void BoardClass::Hint() {
     auto* game = GameManager::Instance();
-    if (game->BlockTile() || !game->IsPlayerTurn())
+    // With the line down the player is told so, rather than left with a button that does nothing.
+    if (!game->IsPlayerTurn() || game->RefusesPurchase() || game->BlockTile())
         return;
     hintBtn->SetUsable(false);
     coolDowned = false;

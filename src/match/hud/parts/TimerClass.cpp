@@ -37,7 +37,8 @@ void TimerClass::CheckResetTimeButtonInteractable(bool forceOff) const {
 
 void TimerClass::ExtraTime() {
     auto* game = GameManager::Instance();
-    if (game->BlockTile() || !game->IsPlayerTurn())
+    // With the line down the player is told so, rather than left with a button that does nothing.
+    if (!game->IsPlayerTurn() || game->RefusesPurchase() || game->BlockTile())
         return;
     extraTimeBtn->SetUsable(false);
     coolDowned = false;
