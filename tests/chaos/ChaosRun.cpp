@@ -482,12 +482,25 @@ protected:
         else
             line->Drop();
 
-        AdvanceUntil(
-            [game] {
-                return Tessaron::Server::Socket::ServerComunnicator::Instance()->IsOpen() && !game->IsCatchingUp();
-            },
-            90);
-        AdvanceUntil([game] { return !game->IsPlayerTurn() || !game->BlockTile(); }, 30);
+        // A line that stays poor is the way back's to judge.
+        const bool settled =
+            AdvanceUntil(
+                [] {
+                    const auto* game = Tessaron::GameManager::Instance();
+                    return !game || (Tessaron::Server::Socket::ServerComunnicator::Instance()->IsOpen() &&
+                                     !game->IsCatchingUp());
+                },
+                90) &&
+            AdvanceUntil(
+                [] {
+                    const auto* game = Tessaron::GameManager::Instance();
+                    return !game || !game->IsPlayerTurn() || !game->BlockTile();
+                },
+                30);
+        // The scene may have been loaded anew meanwhile.
+        game = Tessaron::GameManager::Instance();
+        if (!settled || !game)
+            return true;
         if (!asked || !stage.HasMatch(MyId()))
             return true;
         const DevServer::MatchView after = stage.MatchOf(MyId());

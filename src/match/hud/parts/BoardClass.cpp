@@ -57,8 +57,7 @@ void BoardClass::CheckShieldButton(bool forceOff) const {
 
 void BoardClass::Hint() {
     auto* game = GameManager::Instance();
-    // With the line down the player is told so, rather than left with a button that does nothing.
-    if (!game->IsPlayerTurn() || game->RefusesPurchase() || game->BlockTile())
+    if (game->BlockTile() || !game->IsPlayerTurn())
         return;
     hintBtn->SetUsable(false);
     coolDowned = false;

@@ -37,8 +37,7 @@ void TimerClass::CheckResetTimeButtonInteractable(bool forceOff) const {
 
 void TimerClass::ExtraTime() {
     auto* game = GameManager::Instance();
-    // With the line down the player is told so, rather than left with a button that does nothing.
-    if (!game->IsPlayerTurn() || game->RefusesPurchase() || game->BlockTile())
+    if (game->BlockTile() || !game->IsPlayerTurn())
         return;
     extraTimeBtn->SetUsable(false);
     coolDowned = false;
