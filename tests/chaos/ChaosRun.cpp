@@ -56,6 +56,8 @@ using Tessaron::UI::UIManager;
 namespace {
 
 constexpr int CiActions = 150;
+/// How often, on the player's turn in a match, the player asks for something as the line goes bad.
+constexpr double TroubleAskRate = 0.1;
 constexpr double FaultRate = 0.07;
 /// Moves that the player is given to find the way back to the menu.
 constexpr int WayBackMoves = 120;
@@ -394,6 +396,10 @@ protected:
         // Now and then the player in the tutorial does what it asks, and so gets on to its later games.
         if (Guide() && Roll() < TutorialWayRate)
             return TutorialMove();
+        if (OnOwnTurn() && Roll() < TroubleAskRate) {
+            AskThroughTrouble();
+            return;
+        }
         const double roll = Roll();
         if (roll < 0.62)
             return TapSomething();
@@ -431,15 +437,22 @@ protected:
     /// On the player's turn in a match: a word or a paid command sent into a cut, a stalled reconnect or a line that
     /// died unnoticed. Once the line is back it has reached the server no more than once, and a word whose turn goes
     /// on has reached it. False when it is not the player's turn.
+    bool OnOwnTurn() {
+        const auto* game = Tessaron::GameManager::Instance();
+        if (Guide() || !game || !Scene() || !Scene()->HudPage.IsShowing() || !game->IsPlayerTurn() ||
+            game->BlockTile() || game->TimerBlocked() || platform.webSockets.lines.empty() ||
+            !server.Backstage().HasMatch(MyId()))
+            return false;
+        const DevServer::MatchView match = server.Backstage().MatchOf(MyId());
+        return !match.IsFinished() && match.ownTurn;
+    }
+
     bool AskThroughTrouble() {
+        if (!OnOwnTurn())
+            return false;
         auto* game = Tessaron::GameManager::Instance();
         DevServer::Stage& stage = server.Backstage();
-        if (Guide() || !game || !Scene() || !Scene()->HudPage.IsShowing() || !game->IsPlayerTurn() ||
-            game->BlockTile() || game->TimerBlocked() || platform.webSockets.lines.empty() || !stage.HasMatch(MyId()))
-            return false;
         const DevServer::MatchView before = stage.MatchOf(MyId());
-        if (before.IsFinished() || !before.ownTurn)
-            return false;
         auto* hud = Scene()->HudPage.get();
         const int ask = Pick(4);
         const std::vector<int> word = stage.WeakWord(MyId());
