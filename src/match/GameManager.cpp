@@ -144,6 +144,8 @@ void GameManager::GiveUp() {
         return;
     }
     _exitOwed = true;
+    // Nothing else that waits for the line is wanted once the player has left.
+    _line.Clear();
     // The player must not be held here, but the result is the server's to give: the match goes on out of sight.
     Hud()->Hide();
     UI::UIManager::Instance()->mainMenuPage->ShowHomePage();

@@ -11,10 +11,9 @@
 #include "server/config/ConfigRecords.h"
 #include "server/socket/CheckInternetConnectionClass.h"
 #include "server/socket/MatchHooks.h"
+#include "server/socket/MatchLine.h"
 #include "server/socket/ReconnectCheck.h"
 #include "server/socket/SocketMessages.h"
-
-#include <deque>
 
 namespace Tessaron {
 
@@ -115,11 +114,23 @@ public:
 
     /// A move of the current run.
     MoveDto Move(Cells indices = {}, bool ai = false) const;
-    /// Messages go out one at a time, each when something has arrived since the last.
+    /// Messages go out one at a time, each when something has arrived since the last. With the line down, chat
+    /// waits for it and the rest is dropped.
     void SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory = false,
                          const QString& itemCode = {});
-    /// The same, but a closed socket raises a SocketConnectionException.
-    void SendCommandOnSocket(const QString& type, const MoveDto& move, bool includeHistory = false);
+    /// A command's move, kept until its verdict. With the line down, or while catching up, it waits: the snapshot
+    /// that ends the catch-up tells what became of it.
+    void SendCommandOnSocket(const QString& type, const MoveDto& move);
+    /// Sends the kept move again, once a snapshot has shown that the server does not have it.
+    void SendKeptMove();
+    /// The kept move's verdict has come, or it is given up.
+    void ReleaseMove() { _line.Release(); }
+    bool MoveWaitsForLine() const { return _line.KeptWaits(); }
+    /// Whether the kept move has ever gone out, so that the server may have had it.
+    bool MoveEverSent() const { return _line.KeptEverSent(); }
+    /// With the line down or catching up, a purchase would be made on a run that may be out of date, and its
+    /// answer could not come: it is refused on screen, naming the line. True when it was.
+    bool RefusesPurchase() const;
     void FetchDataControl();
     void RefreshBoard() { FetchDataControl(); }
     void ForceRefresh();
@@ -145,19 +156,11 @@ public:
     GameCore::GameRunDto lastGameRunDto;
     /// Seconds that the rival's timer gets on top on this device.
     double clientsOffset = 0;
-    bool socketInProcess = false;
     bool socketIsLostConnection = false;
     RefreshBoardClass refreshBoardData{this};
     Tessaron::ExitGamePopup ExitGamePopup{this};
 
 private:
-    struct Outgoing {
-        QString type;
-        MoveDto move;
-        bool includeHistory = false;
-        QString itemCode;
-    };
-
     void OnCreated() override;
     void Update() override;
     void OnBackKey();
@@ -167,7 +170,8 @@ private:
 
     void SpendCoin(int price);
 
-    void SendNext();
+    Server::Socket::MatchLine::Options LineOptions();
+    void OnSent(const Server::Socket::MatchLine::Outgoing& message);
     /// Makes the message's run the current one, or gives it the current one when it has none. False when it is stale.
     bool Adopt(GameCore::GameData& message);
     /// `catchUpAsked` tells whether the catch-up's own fetch had gone out before this message came.
@@ -200,7 +204,7 @@ private:
     std::shared_ptr<Manager::GameState> gameState;
     CheckInternetConnectionClass checkInternetConnection;
     Server::Socket::ReconnectCheck _reconnectCheck;
-    std::deque<Outgoing> _outbox;
+    Server::Socket::MatchLine _line{LineOptions()};
     bool _catchingUp = false;
     Routine _catchUp;
     /// Since the catch-up last asked, an answer was lost or did not settle it.

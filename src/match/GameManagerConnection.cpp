@@ -81,8 +81,7 @@ void GameManager::OnSocketOpened() {
         // Whichever attempt opened the line, the overlay that any of them showed has done its work.
         if (Hud()->IsShowing())
             UI::UIManager::Instance()->mLoadingPopUp->Hide();
-        // What waited was meant for a turn that may be over, and a purchase among it could be one too many.
-        _outbox.clear();
+        _line.Reopened();
         _answersLostWithLine = true;
         CatchUp();
     }
@@ -174,12 +173,12 @@ void GameManager::ForceRefresh() {
 }
 
 Task<> GameManager::RefreshBehindLoadingMark() {
-    socketInProcess = false;
+    // The last answer may never come, and the fetch must not wait for it.
+    _line.Heard();
     Hud()->ShowLoading(true);
     Log::Information("Force Refresh : {GameId} Move Index : {MoveIndex}", CurrentGameRunDto.id,
                      CurrentGameRunDto.move_index);
     FetchDataControl();
-    SendNext();
     co_await RealDelay(LoadingMarkSeconds);
     // While the line is down the mark stays, so that each attempt does not flash the busy overlay.
     if (IsSocketOpen())
@@ -199,8 +198,7 @@ void GameManager::EndConnection() {
     mGameMode = GameMode::API;
     _match.EndScope();
     ServerComunnicator::Instance()->Close();
-    _outbox.clear();
-    socketInProcess = false;
+    _line.Clear();
     socketIsLostConnection = false;
     EndCatchUp();
     _exitOwed = false;

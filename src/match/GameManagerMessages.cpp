@@ -5,12 +5,10 @@
 #include "match/states/AbstractRunningGameState.h"
 #include "match/states/StateFactory.h"
 #include "server/errors/BusinessException.h"
-#include "server/socket/ServerComunnicator.h"
 #include "server/socket/StompFrame.h"
 
 namespace Tessaron {
 
-using Server::Socket::ServerComunnicator;
 using Service::Profile::ProfileService;
 
 MoveDto GameManager::Move(Cells indices, bool ai) const {
@@ -20,50 +18,48 @@ MoveDto GameManager::Move(Cells indices, bool ai) const {
             .ai = ai};
 }
 
-void GameManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
-                                  const QString& itemCode) {
-    if (!ServerComunnicator::Instance()->IsOpen()) {
-        Log::Information("Socket Disconnected i cant send " + type + " request");
-        return;
-    }
-    // On a slow line the polls would otherwise pile up in front of the player's moves.
-    if (type == StompFrame::FETCH_DATA && std::ranges::count(_outbox, type, &Outgoing::type) > 0)
-        return;
-    _outbox.push_back({type, move, includeHistory, itemCode});
-    SendNext();
+Server::Socket::MatchLine::Options GameManager::LineOptions() {
+    return {.onePerAnswer = true,
+            .senderName = [] { return ProfileService::Instance()->GetDisplayName(); },
+            .senderId = [this] { return playerUserId; },
+            .onSent = [this](const Server::Socket::MatchLine::Outgoing& message) { OnSent(message); },
+            .onChatLost = [](const Server::Socket::MatchLine::Outgoing&) { UI::UIManager::Instance()->ChatNotSent(); }};
 }
 
-void GameManager::SendCommandOnSocket(const QString& type, const MoveDto& move, bool includeHistory) {
-    if (!ServerComunnicator::Instance()->IsOpen()) {
-        Log::Information("Socket is disconnected, command: " + type + " cannot be sent");
-        throw Exceptions::SocketConnectionException();
-    }
-    SendToWebSocket(type, move, includeHistory);
-    _answersLostWithLine = false;
-    // A command that goes out while catching up, such as a time-out after its pause, must be seen by the snapshot
-    // that ends it.
-    if (_catchingUp) {
-        FetchBehindAll();
-        FetchDataControl();
-    }
+void GameManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
+                                  const QString& itemCode) {
+    _line.Post({type, move, includeHistory, itemCode});
+}
+
+void GameManager::SendCommandOnSocket(const QString& type, const MoveDto& move) {
+    _line.Keep({type, move});
+    // The catch-up's end sends it, once its snapshot has told that it is still wanted.
+    if (_catchingUp)
+        Log::Information("The {Type} waits for the catch-up", type);
+    else
+        SendKeptMove();
+}
+
+void GameManager::SendKeptMove() {
+    if (_line.SendKept())
+        _answersLostWithLine = false;
+}
+
+bool GameManager::RefusesPurchase() const {
+    if (_line.IsOpen() && !_catchingUp)
+        return false;
+    UI::UIManager::Instance()->LineIsDown();
+    return true;
 }
 
 void GameManager::FetchBehindAll() {
     _catchUpAsked = false;
-    std::erase_if(_outbox, [](const Outgoing& next) { return next.type == StompFrame::FETCH_DATA; });
+    _line.Remove(StompFrame::FETCH_DATA);
 }
 
-void GameManager::SendNext() {
-    auto* socket = ServerComunnicator::Instance();
-    if (socketInProcess || _outbox.empty() || !socket->IsOpen())
-        return;
-    const Outgoing next = std::move(_outbox.front());
-    _outbox.pop_front();
-    socketInProcess = true;
-    _catchUpAsked = _catchUpAsked || (_catchingUp && next.type == StompFrame::FETCH_DATA);
-    Log::Information("{0} with move index:  {1}", next.type, next.move.moveIndex);
-    socket->Send(next.type, ProfileService::Instance()->GetDisplayName(), playerUserId, next.move, next.includeHistory,
-                 next.itemCode);
+void GameManager::OnSent(const Server::Socket::MatchLine::Outgoing& message) {
+    _catchUpAsked = _catchUpAsked || (_catchingUp && message.type == StompFrame::FETCH_DATA);
+    Log::Information("{0} with move index:  {1}", message.type, message.move.moveIndex);
 }
 
 void GameManager::FetchDataControl() {
@@ -84,8 +80,7 @@ void GameManager::OnReceivedMessageFromWebSocket(const Json& table) {
     }
     _lineAliveAt = Time::Now(TimeKind::Real);
     const bool catchUpAsked = _catchUpAsked;
-    socketInProcess = false;
-    SendNext();
+    _line.Heard();
     if (Adopt(message))
         Deliver(message, catchUpAsked);
 }

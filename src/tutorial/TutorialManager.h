@@ -10,6 +10,7 @@
 #include "server/GameType.h"
 #include "server/config/ConfigRecords.h"
 #include "server/socket/MatchHooks.h"
+#include "server/socket/MatchLine.h"
 #include "server/socket/ReconnectCheck.h"
 #include "server/socket/SocketMessages.h"
 #include "tutorial/TutorialSteps.h"
@@ -279,18 +280,21 @@ private:
     MoveDto Move(std::vector<int> cells = {}, bool ai = false) const;
     void CallTimeOutWithDelay();
 
-    /// The player's word from the send key to its verdict. It goes out only on an open line; one that is not on
-    /// the line, since it was lost with it or never reached it, waits with its letters still for the first
-    /// snapshot after, which tells what became of it.
+    Server::Socket::MatchLine::Options LineOptions();
+    /// The socket as this game sends on it. It keeps the player's word from the send key to its verdict: one that
+    /// is not on the line, since it was lost with it or never reached it, waits with its letters still for the
+    /// first snapshot after, which tells what became of it.
+    Server::Socket::MatchLine _line{LineOptions()};
+    /// What the verdict on the kept word is told by.
     struct WordOut {
-        MoveDto move;
         QString word;
         /// The refusal that the run showed when the word was sent, so that a new one is the word's.
         QString refusedBefore;
-        bool onLine = false;
     };
     std::optional<WordOut> _wordOut;
-    bool WordWaitsForLine() const { return _wordOut && !_wordOut->onLine; }
+    bool WordWaitsForLine() const { return _wordOut && _line.KeptWaits(); }
+    /// The move index that the kept word was sent on.
+    int WordMove() const { return _line.Kept()->move.moveIndex; }
     void SendWordOut();
     bool ShowsVerdictOnWord(const GameCore::GameRunDto& run) const;
     /// The answer to a word, or a snapshot that holds it.

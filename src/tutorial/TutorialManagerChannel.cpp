@@ -69,16 +69,16 @@ MoveDto TutorialManager::Move(std::vector<int> cells, bool ai) const {
     return {.gameId = mGameId, .indices = std::move(cells), .moveIndex = _moveIndex, .ai = ai};
 }
 
+Server::Socket::MatchLine::Options TutorialManager::LineOptions() {
+    return {.mayTransmit =
+                [this] { return mGameMode == GameMode::Socket && !showingClaim && !Hub()->PopUpGifHandler->show; },
+            .senderName = [] { return ProfileService::Instance()->GetDisplayName(); },
+            .senderId = [] { return MyId(); }};
+}
+
 bool TutorialManager::SendToWebSocket(const QString& type, const MoveDto& move, bool includeHistory,
                                       const QString& emoji) {
-    if (mGameMode != GameMode::Socket || showingClaim || Hub()->PopUpGifHandler->show)
-        return false;
-    if (!Socket()->IsOpen()) {
-        Log::Information("Socket Disconnected i cant send " + type + " request");
-        return false;
-    }
-    Socket()->Send(type, ProfileService::Instance()->GetDisplayName(), MyId(), move, includeHistory, emoji);
-    return true;
+    return _line.Post({type, move, includeHistory, emoji});
 }
 
 void TutorialManager::RefreshBoard() {
@@ -152,7 +152,7 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
 }
 
 void TutorialManager::RefreshBoardDataAction(const GameCore::GameRunDto& run) {
-    if (_wordOut && run.move_index > _wordOut->move.moveIndex)
+    if (_wordOut && run.move_index > WordMove())
         ForgetWordOut();
     const bool movedOn = run.move_index > std::exchange(_moveIndex, run.move_index);
     Hub()->ShowConnectionText(false);
@@ -269,21 +269,19 @@ void TutorialManager::CheckAnswerOnSocket(const QString& word, const std::vector
     answer = word;
     Report("Tutorial_First_Game", {{"Step_Name", "Submit_Word_Action_Info"}});
     BoardController()->TurnOnOffCollider(false);
-    _wordOut = WordOut{.move = Move(cells), .word = word, .refusedBefore = _currentGameData.incorrect_word};
+    _wordOut = WordOut{.word = word, .refusedBefore = _currentGameData.incorrect_word};
+    _line.Keep({StompFrame::MOVE_CONFIRM, Move(cells)});
     SendWordOut();
 }
 
 void TutorialManager::SendWordOut() {
-    _wordOut->onLine = SendToWebSocket(StompFrame::MOVE_CONFIRM, _wordOut->move);
     // The turn's clock waits for the verdict; while the word waits for the line, it runs with the server's.
-    if (_wordOut->onLine)
+    if (_line.SendKept())
         GamePaused = true;
-    else
-        Log::Information("The word waits for the line");
 }
 
 bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const {
-    const int move = _wordOut->move.moveIndex;
+    const int move = WordMove();
     if (run.move_index == move)
         return run.incorrect_word != _wordOut->refusedBefore;
     return run.move_index == move + 1 && run.last_word == _wordOut->word;
@@ -291,6 +289,7 @@ bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const 
 
 void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
     _wordOut.reset();
+    _line.Release();
     GamePaused = false;
     mPreventRefreshBoard = true;
     SocketAnswerAction(run);
@@ -300,6 +299,7 @@ void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
 void TutorialManager::ForgetWordOut() {
     Log::Information("The word's turn is over without its verdict");
     _wordOut.reset();
+    _line.Release();
     GamePaused = _pausedForHint;
 }
 
@@ -491,8 +491,7 @@ void TutorialManager::OnSocketOpened() {
     if (mGameMode == GameMode::Socket) {
         ForgetAnswersOfTheLostLine();
         // A word on the old line may or may not have reached the server; the snapshot asked for here tells.
-        if (_wordOut)
-            _wordOut->onLine = false;
+        _line.Reopened();
         RefreshBoard();
     }
     SetGameMode(GameMode::Socket);

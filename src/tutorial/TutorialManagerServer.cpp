@@ -69,6 +69,7 @@ void TutorialManager::StartSocketGame() {
     _resuming = false;
     _pausedForHint = false;
     _wordOut.reset();
+    _line.Clear();
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
     BoardController()->ObtainedKeys.clear();
@@ -521,6 +522,7 @@ void TutorialManager::ResetData() {
     mLastHintMoveIndex = -1;
     lastHintList.clear();
     _wordOut.reset();
+    _line.Clear();
     Hub()->ResetHud();
     WhosTurn = 0;
 }

@@ -9,7 +9,12 @@
 #include "home/tab/HomePage.h"
 #include "match/GameManager.h"
 #include "match/board/BoardBase.h"
+#include "match/board/BoardController.h"
 #include "match/hud/HudPage.h"
+#include "match/hud/parts/AnswerClass.h"
+#include "match/hud/parts/BoardClass.h"
+#include "match/hud/parts/TimerClass.h"
+#include "server/socket/ServerComunnicator.h"
 #include "shop/payment/PaidOrders.h"
 #include "shop/tab/ShopPage.h"
 #include "support/game/GameTest.h"
@@ -52,6 +57,8 @@ using Tessaron::UI::UIManager;
 namespace {
 
 constexpr int CiActions = 150;
+/// How often, on the player's turn in a match, the player asks for something as the line goes bad.
+constexpr double TroubleAskRate = 0.1;
 constexpr double FaultRate = 0.07;
 /// Moves that the player is given to find the way back to the menu.
 constexpr int WayBackMoves = 120;
@@ -394,6 +401,10 @@ protected:
         // Now and then the player in the tutorial does what it asks, and so gets on to its later games.
         if (Guide() && Roll() < TutorialWayRate)
             return TutorialMove();
+        if (OnOwnTurn() && Roll() < TroubleAskRate) {
+            AskThroughTrouble();
+            return;
+        }
         const double roll = Roll();
         if (roll < 0.62)
             return TapSomething();
@@ -411,6 +422,8 @@ protected:
         if (roll < 0.95)
             return LeaveAndComeBack();
         if (roll < 0.97) {
+            if (AskThroughTrouble())
+                return;
             Note("the line drops for a moment");
             wire.CutSocket();
             Advance(0.5);
@@ -424,6 +437,104 @@ protected:
         const double seconds = 2 + Pick(20);
         Note(QString("waits %1 s").arg(seconds));
         Advance(seconds);
+    }
+
+    /// On the player's turn in a match: a word or a paid command sent into a cut, a stalled reconnect or a line that
+    /// died unnoticed. Once the line is back it has reached the server no more than once, and a word whose turn goes
+    /// on has reached it. False when it is not the player's turn.
+    bool OnOwnTurn() {
+        const auto* game = Tessaron::GameManager::Instance();
+        if (Guide() || !game || !Scene() || !Scene()->HudPage.IsShowing() || !game->IsPlayerTurn() ||
+            game->BlockTile() || game->TimerBlocked() || platform.webSockets.lines.empty() ||
+            !server.Backstage().HasMatch(MyId()))
+            return false;
+        const DevServer::MatchView match = server.Backstage().MatchOf(MyId());
+        return !match.IsFinished() && match.ownTurn;
+    }
+
+    bool AskThroughTrouble() {
+        if (!OnOwnTurn())
+            return false;
+        auto* game = Tessaron::GameManager::Instance();
+        DevServer::Stage& stage = server.Backstage();
+        const DevServer::MatchView before = stage.MatchOf(MyId());
+        auto* hud = Scene()->HudPage.get();
+        const int ask = Pick(4);
+        const std::vector<int> word = stage.WeakWord(MyId());
+        const QString spelt = stage.Spell(MyId(), word);
+        if (ask == 0) {
+            for (const int cell : word) {
+                if (const auto* tile = game->BoardController()->TileOf(cell))
+                    TapAt(tile->WorldPosition());
+            }
+        }
+
+        const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+        const int trouble = Pick(3);
+        const double seconds = trouble == 0 ? 5 + Pick(36) : trouble == 1 ? 10 + Pick(21) : 3 + Pick(6);
+        if (trouble == 0) {
+            Note(QString("the line is cut for %1 s").arg(seconds));
+            wire.CutSocket();
+        } else if (trouble == 1) {
+            Note(QString("the line drops, and its reconnect takes %1 s").arg(seconds));
+            wire.SlowSocket(seconds, 0);
+            line->Drop();
+        } else {
+            Note(QString("the line dies unnoticed for %1 s").arg(seconds));
+            line->onReceived = [](const QString&) {};
+        }
+        Advance(1);
+        Button* buttons[] = {hud->answerClass->mSendBtn, hud->timerClass->extraTimeBtn, hud->board->hintBtn,
+                             hud->board->shieldBtn};
+        Button* button = buttons[ask];
+        const bool asked = CanTap(button);
+        if (asked) {
+            Note("taps " + NameOf(button));
+            TapAt(button->WorldPosition());
+        }
+        Advance(seconds - 1);
+        if (trouble == 0)
+            wire.RestoreSocket();
+        else if (trouble == 1)
+            wire.SlowSocket(0, 0);
+        else
+            line->Drop();
+
+        // A line that stays poor is the way back's to judge.
+        const bool settled =
+            AdvanceUntil(
+                [] {
+                    const auto* game = Tessaron::GameManager::Instance();
+                    return !game || (Tessaron::Server::Socket::ServerComunnicator::Instance()->IsOpen() &&
+                                     !game->IsCatchingUp());
+                },
+                90) &&
+            AdvanceUntil(
+                [] {
+                    const auto* game = Tessaron::GameManager::Instance();
+                    return !game || !game->IsPlayerTurn() || !game->BlockTile();
+                },
+                30);
+        // The scene may have been loaded anew meanwhile.
+        game = Tessaron::GameManager::Instance();
+        if (!settled || !game)
+            return true;
+        if (!asked || !stage.HasMatch(MyId()))
+            return true;
+        const DevServer::MatchView after = stage.MatchOf(MyId());
+        if (after.id != before.id)
+            return true;
+        const auto grew = [&](int DevServer::Seat::*count) { return after.Own().*count - before.Own().*count; };
+        EXPECT_LE(grew(&DevServer::Seat::timeResets), 1) << "a time reset went twice" << Verdict().toStdString();
+        EXPECT_LE(grew(&DevServer::Seat::hints), 1) << "a hint went twice" << Verdict().toStdString();
+        EXPECT_LE(grew(&DevServer::Seat::shields), 1) << "a shield went twice" << Verdict().toStdString();
+        const auto sent = after.words.count(spelt) - before.words.count(spelt);
+        EXPECT_LE(sent, 1) << "a word went twice" << Verdict().toStdString();
+        // On the same turn only the player's own words are judged.
+        if (ask == 0 && !after.IsFinished() && after.ownTurn && after.moveIndex == before.moveIndex &&
+            after.words.size() == before.words.size() && !game->BlockTile())
+            ADD_FAILURE() << "a word sent through trouble was lost" << Verdict().toStdString();
+        return true;
     }
 
     /// Buttons of the main flows come up more often.

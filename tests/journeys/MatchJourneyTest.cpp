@@ -10,6 +10,7 @@
 #include "server/socket/ServerComunnicator.h"
 #include "support/game/MatchGameTest.h"
 #include "support/game/Player.h"
+#include "support/platform/FakeWebSockets.h"
 
 namespace {
 
@@ -406,29 +407,201 @@ protected:
     }
 };
 
-TEST_P(CutCommand, IsSettledAndNeverPaidTwice) {
-    const int served = GetParam() ? 1 : 0;
+TEST_P(CutCommand, IsSettledOnceTheLineIsBackAndNeverPaidTwice) {
     LaunchWithShield();
     ScriptedPlayer rival = StartMatchAs(Side::Red);
     ExchangeWords(rival);
 
+    // Whether the server had it or not, each goes through once: a lost command is sent again.
     TapAndCut(Hud().board->shieldBtn);
     TapAndCut(Hud().timerClass->extraTimeBtn);
     TapAndCut(Hud().board->hintBtn);
     const DevServer::Seat seat = ServerMatch().Own();
-    EXPECT_THAT((std::array{seat.shields, seat.timeResets, seat.hints}), Each(served));
+    EXPECT_THAT((std::array{seat.shields, seat.timeResets, seat.hints}), Each(1));
     EXPECT_EQ(Hud().SelectedList(), ServerMatch().hint);
 
-    if (!GetParam())
-        TapCells(Backstage().WeakWord(MyId()));
     TapAndCut(Hud().answerClass->mSendBtn);
-    if (!GetParam())
-        PlayWord({});
     EXPECT_EQ(ServerMatch().moveIndex, 3);
+    EXPECT_THAT(ServerMatch().words, SizeIs(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lost, CutCommand, testing::Bool(),
                          [](const auto& each) { return each.param ? "Answer" : "Command"; });
+
+/// What the line does while the player asks for something on their turn.
+enum class Trouble { Blackout, Stall, DeadLine };
+enum class Ask { Word, TimeReset, Hint, Shield, Chat };
+
+struct AskInTrouble {
+    std::string name;
+    Trouble trouble;
+    Ask ask;
+};
+
+void PrintTo(const AskInTrouble& each, std::ostream* out) {
+    *out << each.name;
+}
+
+/// Long enough for a turn to outlast every trouble below.
+constexpr int LongTurnSeconds = 150;
+constexpr double BlackoutSeconds = 40;
+/// The handshake of the reconnect.
+constexpr double StallSeconds = 30;
+/// Until the line that died unnoticed is given up, as its pings would tell.
+constexpr double DeadLineSeconds = 8;
+
+class TroubledAsk : public MatchJourney, public testing::WithParamInterface<AskInTrouble> {
+protected:
+    void StartTrouble() {
+        const std::shared_ptr<FakeLine> line = platform.webSockets.lines.back();
+        switch (GetParam().trouble) {
+        case Trouble::Blackout:
+            wire.CutSocket();
+            break;
+        case Trouble::Stall:
+            wire.SlowSocket(StallSeconds, 0);
+            line->Drop();
+            break;
+        case Trouble::DeadLine:
+            line->onReceived = [](const QString&) {};
+            break;
+        }
+        Advance(2);
+    }
+
+    /// The line is back and caught up; tells whether the screen said that a chat line was not sent.
+    bool EndTrouble() {
+        switch (GetParam().trouble) {
+        case Trouble::Blackout:
+            Advance(BlackoutSeconds - 2);
+            wire.RestoreSocket();
+            break;
+        case Trouble::Stall:
+            wire.SlowSocket(0, 0);
+            break;
+        case Trouble::DeadLine:
+            Advance(DeadLineSeconds - 2);
+            platform.webSockets.lines.back()->Drop();
+            break;
+        }
+        AwaitThat(
+            "the line", [] { return ServerComunnicator::Instance()->IsOpen(); }, 2 * StallSeconds);
+        // The player is told as the line reopens, and the message rises a frame later.
+        Advance(0.2);
+        const bool chatNotSent = Player::SeesKey("MESSAGE_GAME_CHAT_NOT_SENT");
+        AwaitThat("the catch-up", [] { return !Game().IsCatchingUp(); });
+        Advance(5);
+        return chatNotSent;
+    }
+
+    /// The player's own chat lines that the server passed on.
+    int ChatEchoes() {
+        const auto echoes = wire.ReceivedMessages("SEND_CHAT");
+        return static_cast<int>(
+            std::ranges::count_if(echoes, [this](const Json& echo) { return echo["senderUserId"].ToInt() == MyId(); }));
+    }
+};
+
+TEST_P(TroubledAsk, ReachesTheServerOnceOrIsToldAsNotSent) {
+    const auto [name, trouble, ask] = GetParam();
+    Economy().normal.moveTimes = {{1000, LongTurnSeconds}};
+    LaunchWithShield();
+    ScriptedPlayer rival = StartMatchAs(Side::Red);
+    ExchangeWords(rival);
+    // One short message shows at a time, and the rival's word had one.
+    Advance(3);
+    const int coins = Me().coins;
+    const int move = ServerMatch().moveIndex;
+    const Cells word = Backstage().WeakWord(MyId());
+    const QString spelt = Backstage().Spell(MyId(), word);
+    if (ask == Ask::Word)
+        TapCells(word);
+
+    StartTrouble();
+    switch (ask) {
+    case Ask::Word:
+        Player::Tap(Hud().answerClass->mSendBtn);
+        break;
+    case Ask::TimeReset:
+        Player::Tap(Hud().timerClass->extraTimeBtn);
+        break;
+    case Ask::Hint:
+        Player::Tap(Hud().board->hintBtn);
+        break;
+    case Ask::Shield:
+        Player::Tap(Hud().board->shieldBtn);
+        break;
+    case Ask::Chat:
+        Game().SendEmoji("CHAT_1");
+        break;
+    }
+    Advance(0.5);
+    // A purchase on a line known to be down is refused at once, naming the line; on a line that died unnoticed it
+    // went out, and is settled once the line is back.
+    const bool purchase = ask == Ask::TimeReset || ask == Ask::Hint || ask == Ask::Shield;
+    const bool refused = purchase && trouble != Trouble::DeadLine;
+    EXPECT_EQ(Player::SeesKey("MESSAGE_GAME_LINE_DOWN"), refused);
+    EXPECT_FALSE(Player::SeesKey("MESSAGE_GAME_INVALID_REQUEST"));
+    const bool chatNotSent = EndTrouble();
+
+    const DevServer::MatchView match = ServerMatch();
+    const DevServer::Seat& seat = match.Own();
+    const int bought = refused ? 0 : 1;
+    EXPECT_EQ(seat.timeResets, ask == Ask::TimeReset ? bought : 0);
+    EXPECT_EQ(seat.hints, ask == Ask::Hint ? bought : 0);
+    EXPECT_EQ(seat.shields, ask == Ask::Shield ? bought : 0);
+    if (refused)
+        EXPECT_EQ(Me().coins, coins);
+    // Chat on a line that died unnoticed may never have left, and is not said twice either.
+    const bool chatLost = ask == Ask::Chat && trouble == Trouble::DeadLine;
+    EXPECT_EQ(chatNotSent, chatLost);
+    EXPECT_EQ(ChatEchoes(), ask == Ask::Chat && !chatLost ? 1 : 0);
+    EXPECT_EQ(match.words.count(spelt), ask == Ask::Word ? 1 : 0);
+    EXPECT_EQ(match.moveIndex, ask == Ask::Word ? move + 1 : move);
+    EXPECT_EQ(seat.timeouts, 0);
+    ExpectAgreement();
+    // A hint leaves its word selected.
+    if (ask != Ask::Word)
+        PlayWord(ask == Ask::Hint && !refused ? Cells{} : Backstage().WeakWord(MyId()));
+    EXPECT_FALSE(ServerMatch().ownTurn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, TroubledAsk, testing::ValuesIn([] {
+                             std::vector<AskInTrouble> cases;
+                             const std::pair<const char*, Trouble> troubles[] = {{"Blackout", Trouble::Blackout},
+                                                                                 {"Stall", Trouble::Stall},
+                                                                                 {"DeadLine", Trouble::DeadLine}};
+                             const std::pair<const char*, Ask> asks[] = {{"Word", Ask::Word},
+                                                                         {"TimeReset", Ask::TimeReset},
+                                                                         {"Hint", Ask::Hint},
+                                                                         {"Shield", Ask::Shield},
+                                                                         {"Chat", Ask::Chat}};
+                             for (const auto& [troubleName, trouble] : troubles) {
+                                 for (const auto& [askName, ask] : asks)
+                                     cases.push_back({std::string(troubleName) + askName, trouble, ask});
+                             }
+                             return cases;
+                         }()),
+                         [](const auto& each) { return each.param.name; });
+
+TEST_F(MatchJourney, AWordThatWaitsLongerThanItsTurnIsToldAsNotSent) {
+    LaunchToMenu();
+    StartMatchAs(Side::Red);
+    const Cells word = Backstage().WeakWord(MyId());
+    TapCells(word);
+    wire.CutSocket();
+    Advance(1);
+    Player::Tap(Hud().answerClass->mSendBtn);
+    // Past the turn and the server's grace, so that the server times the turn out.
+    Advance(Economy().normal.TurnSeconds(0) + 10);
+    ASSERT_EQ(ServerMatch().Own().timeouts, 1);
+    wire.RestoreSocket();
+    AwaitThat("the word's fate", [] { return Player::SeesKey("MESSAGE_GAME_TURN_PASSED_OFFLINE"); });
+    EXPECT_THAT(ServerMatch().words, IsEmpty());
+    Advance(5);
+    ExpectAgreement();
+    EXPECT_THAT(Hud().SelectedList(), IsEmpty());
+}
 
 TEST_F(MatchJourney, AMatchThatEndsDuringACutStillEndsOnScreen) {
     LaunchToMenu();

@@ -233,30 +233,80 @@ TEST_F(MatchController, UnreadableFramesBringOneFetchAtATimeAndInTheEndCountAsAL
     AwaitThat("the catch-up", [] { return !Game().IsCatchingUp(); });
 }
 
-TEST_F(MatchController, ATimeOutThatGoesOutWhileCatchingUpIsWaitedForAndSentOnce) {
+TEST_F(MatchController, ATimeOutDueWhileCatchingUpIsLeftToTheTimerThatTheCatchUpSetsAgain) {
     LaunchToMenu();
     StartMatch();
     Intercept();
     Game().TimeOut();
     Advance(0.5);
     platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
-    // The time-out's pause ends behind the catch-up's fetch.
+    // The time-out's pause ends behind the catch-up's fetch, and so it waits.
     Advance(0.6);
     ASSERT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA"));
-    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
-    EXPECT_TRUE(Game().IsCatchingUp());
-    EXPECT_TRUE(Game().BlockTile());
 
-    GameRunDto rivalsTurn = RunAt(1);
-    for (auto& player : rivalsTurn.players) {
-        player.turn = player.userId != MyId();
-        player.timeoutCount = player.userId == MyId() ? 1 : 0;
-    }
-    Receive({.type = "TIME_OUT", .gameRunDto = rivalsTurn});
-    Receive({.type = "FETCH_DATA", .gameRunDto = rivalsTurn});
-    Advance(1.5);
+    // The snapshot tells that the time is up indeed, and the timer set again from it runs out once more.
+    GameRunDto spent = RunAt(0);
+    spent.timespent = 1000 * static_cast<int>(Hud().RemainTime() + 60);
+    Receive({.type = "FETCH_DATA", .gameRunDto = spent});
     EXPECT_FALSE(Game().IsCatchingUp());
+    Advance(1.5);
     EXPECT_THAT(wire.SentMessages("TIME_OUT"), SizeIs(1));
+}
+
+TEST_F(MatchController, AWordSentWhileCatchingUpGoesOnceASnapshotShowsTheTurnUnchanged) {
+    LaunchToMenu();
+    StartMatch();
+    const Cells word = Backstage().WeakWord(MyId());
+    TapCells(word);
+    Intercept();
+    platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
+    Advance(0.1);
+    Player::Tap(Hud().answerClass->mSendBtn);
+    ASSERT_THAT(SentSinceIntercept(), ElementsAre("FETCH_DATA"));
+    EXPECT_EQ(Hud().SelectedList(), word);
+
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
+    ASSERT_THAT(wire.SentMessages("MOVE_CONFIRM"), SizeIs(1));
+    EXPECT_EQ(FromJson<Cells>(wire.SentMessages("MOVE_CONFIRM").front()["moveDto"]["indices"]), word);
+    EXPECT_TRUE(Game().BlockTile());
+    Receive({.type = "FETCH_DATA", .gameRunDto = RunAt(0)});
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = RunAt(1)});
+    EXPECT_THAT(wire.SentMessages("MOVE_CONFIRM"), SizeIs(1));
+}
+
+TEST_F(MatchController, ACommandWhileAnotherIsOpenIsRefusedOnScreenAndATimeOutWaitsForIt) {
+    StartMatchWithCoinsToSpend();
+    // Answers that let the selections that a hint spells out go, and with them what waits behind.
+    const auto commandsSent = [this] {
+        for (int answer = 0; answer < 4; ++answer)
+            Receive({});
+        QStringList sent = SentSinceIntercept();
+        sent.removeAll("MOVE_PROGRESS");
+        return sent;
+    };
+    Player::Tap(Hud().board->hintBtn);
+    Game().DefenceCastle();
+    Advance(0.2);
+    EXPECT_TRUE(Player::SeesKey("MESSAGE_GAME_WAIT_FOR_ANSWER"));
+    // The time runs out while the hint is on its way, and the hint gives the turn new time.
+    Hud().SetPassedTime(1000);
+    Advance(2);
+    const GameRunDto hinted = Hinted();
+    Receive({.type = "GET_HINT", .gameRunDto = hinted});
+    SpellOut(hinted);
+    EXPECT_FALSE(Game().BlockTile());
+    EXPECT_THAT(commandsSent(), ElementsAre("GET_HINT"));
+
+    // A wrong word gives none, so the time-out that waited for its verdict goes then.
+    Game().MoveConfirm(Hud().SelectedList());
+    Hud().SetPassedTime(1000);
+    Advance(2);
+    EXPECT_THAT(commandsSent(), ElementsAre("GET_HINT", "MOVE_CONFIRM"));
+    GameRunDto refused = hinted;
+    refused.incorrect_word = "ببب";
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = refused});
+    Advance(1.5);
+    EXPECT_THAT(commandsSent(), ElementsAre("GET_HINT", "MOVE_CONFIRM", "TIME_OUT"));
 }
 
 TEST_F(MatchController, ASnapshotWithABoardOfAnotherSizeLeavesTheWordAlone) {

@@ -91,6 +91,14 @@ public:
     void RivalLeftMatch(const QString& text);
     void NeedCoin();
     void IllegalRequest();
+    /// A purchase asked for while the match's line is down.
+    void LineIsDown();
+    /// The player's word waited for the line, and the turn ended before it could go.
+    void TurnPassedOffline();
+    /// A command asked for while the last one still waits for its answer.
+    void WaitForAnswer();
+    /// A chat line or an emoji that was lost with the line.
+    void ChatNotSent();
     void YourCastleIsSafe();
     void EnergyIsFull(const QString& text);
     void NotYourTurn();

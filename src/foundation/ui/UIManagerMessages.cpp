@@ -49,6 +49,22 @@ void UIManager::IllegalRequest() {
     ShowError(Localize("MESSAGE_GAME_INVALID_REQUEST"));
 }
 
+void UIManager::LineIsDown() {
+    ShowError(Localize("MESSAGE_GAME_LINE_DOWN"));
+}
+
+void UIManager::TurnPassedOffline() {
+    ShowError(Localize("MESSAGE_GAME_TURN_PASSED_OFFLINE"));
+}
+
+void UIManager::WaitForAnswer() {
+    ShowError(Localize("MESSAGE_GAME_WAIT_FOR_ANSWER"));
+}
+
+void UIManager::ChatNotSent() {
+    ShowError(Localize("MESSAGE_GAME_CHAT_NOT_SENT"));
+}
+
 void UIManager::YourCastleIsSafe() {
     ShowError(Localize("MESSAGE_GAME_CASTLE_IS_SAFE"));
 }

@@ -14,7 +14,13 @@ void Command::Respond(const GameCore::GameData& message) {
     OnResponse(message);
 }
 
+void Command::Heard() {
+    _heard = true;
+    GameManager->ReleaseMove();
+}
+
 void Command::Abandon() {
+    GameManager->ReleaseMove();
     EndScope();
     Settle();
     ForceToFinish();

@@ -24,9 +24,14 @@ public:
     /// Takes the message for its answer.
     void Respond(const GameCore::GameData& message);
     /// Its answer has come, though what it shows may still be under way.
-    void Heard() { _heard = true; }
+    void Heard();
     /// No answer is coming: the server refused the command, or it was lost with the connection.
     virtual void Abandon();
+    /// The player asked for it, so once the line is back it still goes, and when its turn ends first the player is
+    /// told. A time-out is the timer's, which the catch-up sets again.
+    virtual bool AskedByPlayer() const { return true; }
+    /// The move of the turn that it was made in.
+    int MoveIndex() const { return sentOn.move_index; }
     /// Takes the loading mark off the screen.
     static void ForceToFinish();
 

@@ -20,8 +20,11 @@ void LockOtherPowerUps(bool locked) {
 } // namespace
 
 bool HintCommand::Execute() {
+    const std::vector<int>& hint = GameManager->CurrentGameRunDto.hint;
+    if (hint.empty() && GameManager->RefusesPurchase())
+        return false;
     GameManager::Hud()->ResetAnswer();
-    if (const std::vector<int>& hint = GameManager->CurrentGameRunDto.hint; !hint.empty()) {
+    if (!hint.empty()) {
         Log::Information("Duplicate request for Hint detected");
         Show(hint);
         return true;

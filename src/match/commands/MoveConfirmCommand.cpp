@@ -15,7 +15,9 @@ void MoveConfirmCommand::CheckFetchedDataIsRelevantResponse(const GameCore::Game
     // A word refused earlier in the turn stays in the run until one is accepted.
     const GameCore::GameRunDto& run = snapshot.gameRunDto;
     const bool refused = !run.incorrect_word.isEmpty() && run.incorrect_word != sentOn.incorrect_word;
-    if (sentOn.move_index < run.move_index || refused)
+    // A word that never left cannot have moved the game on: its turn ended without it, as the state tells.
+    const bool movedOn = sentOn.move_index < run.move_index && GameManager->MoveEverSent();
+    if (movedOn || refused)
         Respond(snapshot);
 }
 

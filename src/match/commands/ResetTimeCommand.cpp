@@ -7,6 +7,8 @@
 namespace Tessaron::Manager::Commands {
 
 bool ResetTimeCommand::Execute() {
+    if (GameManager->RefusesPurchase())
+        return false;
     RequireCoins(GameManager->ResetTimerPrice);
     GameManager->SendCommandOnSocket(StompFrame::RESET_TIME, GameManager->Move());
     GameManager::Hud()->ShowLoading(true);

@@ -21,6 +21,9 @@ bool ShieldCommand::FirstTimeUsed() {
 }
 
 bool ShieldCommand::Execute() {
+    // Before the checks, which would judge a run that may be out of date.
+    if (GameManager->RefusesPurchase())
+        return false;
     if (FirstTimeUsed())
         RequireCoins(GameManager->ShieldPrice);
     const int limit = static_cast<int>(GameManager->GameConfigData.shieldPrices.size());

@@ -3,7 +3,6 @@
 #include "foundation/core/Wait.h"
 #include "match/GameManager.h"
 #include "match/hud/HudPage.h"
-#include "server/errors/BusinessException.h"
 #include "server/socket/StompFrame.h"
 
 namespace Tessaron::Manager::Commands {
@@ -18,11 +17,7 @@ Task<> TimeoutCommand::SendAfterPause() const {
     // The move of the turn that ran out, whichever turn it is after the pause.
     const MoveDto move = GameManager->Move();
     co_await Wait::OneSecondRealTime();
-    try {
-        GameManager->SendCommandOnSocket(StompFrame::TIME_OUT, move);
-    } catch (const Exceptions::SocketConnectionException&) {
-        // Catching up after the reconnect sets the timer again, which then runs out anew.
-    }
+    GameManager->SendCommandOnSocket(StompFrame::TIME_OUT, move);
 }
 
 void TimeoutCommand::CheckFetchedDataIsRelevantResponse(const GameCore::GameData& snapshot) {

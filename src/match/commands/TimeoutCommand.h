@@ -12,6 +12,7 @@ public:
     bool Execute() override;
     void CheckFetchedDataIsRelevantResponse(const GameCore::GameData& snapshot) override;
     void OnResponse(const GameCore::GameData& message) override;
+    bool AskedByPlayer() const override { return false; }
 
 private:
     Task<> SendAfterPause() const;

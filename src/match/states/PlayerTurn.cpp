@@ -16,6 +16,7 @@
 #include "match/commands/TimeoutCommand.h"
 #include "match/hud/HudPage.h"
 #include "match/states/StateFactory.h"
+#include "platform/core/FrameLoop.h"
 #include "server/errors/BusinessException.h"
 #include "server/socket/StompFrame.h"
 
@@ -66,8 +67,13 @@ void PlayerTurn::Enter() {
 }
 
 void PlayerTurn::Exit() {
+    _timeOutAfterCommand.Stop();
     if (!lastCommand)
         return;
+    if (lastCommand->InProgress() && gameManager->MoveWaitsForLine())
+        LoseWaitingMove();
+    // An answer that never came belongs to the turn that is over too.
+    gameManager->ReleaseMove();
     // A hint still being spelt, or a time-out on its way, belongs to the turn that is over.
     lastCommand->EndScope();
     Command::ForceToFinish();
@@ -78,7 +84,8 @@ bool PlayerTurn::BlockTile() const {
 }
 
 bool PlayerTurn::AwaitsAnswer() const {
-    return lastCommand && lastCommand->AwaitsAnswer();
+    // A move that waits for the line has no answer to wait for: the snapshot tells whether it still goes.
+    return lastCommand && lastCommand->AwaitsAnswer() && !gameManager->MoveWaitsForLine();
 }
 
 void PlayerTurn::GetHint() {
@@ -109,17 +116,29 @@ void PlayerTurn::ExecuteCommand(std::shared_ptr<Command> command) {
     if (lastCommand && lastCommand->InProgress()) {
         Log::Debug("there is a command in progress: " + NameOfClass(*lastCommand) +
                    ", cannot execute a new one : " + NameOfClass(*command));
+        if (command->AskedByPlayer())
+            UI::UIManager::Instance()->WaitForAnswer();
+        else if (!_timeOutAfterCommand.IsRunning())
+            _timeOutAfterCommand = Run(TimeOutAfterCommand());
         return;
     }
-    // Catching up ends whatever command is open, which must not be one that is still on its way.
-    if (gameManager->IsCatchingUp())
-        return;
-    try {
-        if (command->Execute())
-            lastCommand = std::move(command);
-    } catch (const Exceptions::SocketConnectionException&) {
-        Log::Error("command execution error, command: ${0} ", NameOfClass(*command));
+    if (command->Execute())
+        lastCommand = std::move(command);
+}
+
+Task<> PlayerTurn::TimeOutAfterCommand() {
+    co_await WaitWhile([this] { return lastCommand && lastCommand->InProgress(); });
+    // A hint or a time reset starts the timer again.
+    if (GameManager::Hud()->RemainTime() <= 0)
+        TimeOut();
+}
+
+void PlayerTurn::LoseWaitingMove() {
+    if (lastCommand->AskedByPlayer() && !gameManager->CurrentGameRunDto.IsFinished()) {
+        Log::Information("The turn of the waiting " + NameOfClass(*lastCommand) + " is over");
+        UI::UIManager::Instance()->TurnPassedOffline();
     }
+    lastCommand->Abandon();
 }
 
 void PlayerTurn::OnReceivedData(const GameData& message) {
@@ -136,8 +155,16 @@ void PlayerTurn::OnReceivedData(const GameData& message) {
 }
 
 void PlayerTurn::OnCaughtUp() {
-    if (lastCommand)
+    if (lastCommand && lastCommand->InProgress() && gameManager->MoveWaitsForLine()) {
+        // The snapshot has not shown the move: it goes now, unless its turn is over.
+        const bool sameTurn = lastCommand->MoveIndex() == gameManager->CurrentGameRunDto.move_index;
+        if (sameTurn && lastCommand->AskedByPlayer())
+            gameManager->SendKeptMove();
+        else
+            LoseWaitingMove();
+    } else if (lastCommand) {
         lastCommand->Abandon();
+    }
     AbstractRunningGameState::OnCaughtUp();
     GameManager::Hud()->answerClass->RefreshKeys();
 }

@@ -38,6 +38,10 @@ private:
     void PlayTimerSfx(std::size_t stage) override;
 
     void ExecuteCommand(std::shared_ptr<Commands::Command> command);
+    /// A time-out that came while a command was open goes once that has settled, if the time is still up then.
+    Task<> TimeOutAfterCommand();
+    /// The kept move that waited for the line, whose turn is over.
+    void LoseWaitingMove();
     /// Hands the answer to the last command if that is a Kind.
     template <class Kind>
     void Answer(const GameData& message);
@@ -46,6 +50,7 @@ private:
     static void HandleError(int errorCode);
 
     std::shared_ptr<Commands::Command> lastCommand;
+    Routine _timeOutAfterCommand;
 };
 
 } // namespace Tessaron::Manager
