@@ -21,6 +21,7 @@
 
 namespace Tessaron::Tutorial {
 
+using Cause = GamePause::Cause;
 using Server::Socket::ServerComunnicator;
 using Service::Profile::ProfileService;
 
@@ -142,7 +143,7 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     } else if (type == MOVE_PROGRESS) {
         SimulateMoveWebSocket(table);
     } else if (type == SYNC_START_TIME_STMAP || type == PLAYER_IS_READY_ACK) {
-        GamePaused = false;
+        // Readiness ends no cause of a pause: a bubble may still show, or the player be away.
         Synced = true;
         SetTimer();
         if (CurrentStep() == Steps::step04)
@@ -275,10 +276,9 @@ void TutorialManager::CheckAnswerOnSocket(const QString& word, const std::vector
 
 void TutorialManager::SendWordOut() {
     _wordOut->onLine = SendToWebSocket(StompFrame::MOVE_CONFIRM, _wordOut->move);
-    // The turn's clock waits for the verdict; while the word waits for the line, it runs with the server's.
-    if (_wordOut->onLine)
-        GamePaused = true;
-    else
+    // The turn's clock waits for the verdict on a word that is on the line.
+    GamePaused.Set(Cause::Verdict, _wordOut->onLine);
+    if (!_wordOut->onLine)
         Log::Information("The word waits for the line");
 }
 
@@ -291,7 +291,7 @@ bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const 
 
 void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
     _wordOut.reset();
-    GamePaused = false;
+    GamePaused.Clear(Cause::Verdict);
     mPreventRefreshBoard = true;
     SocketAnswerAction(run);
     RefreshBoardDataAction(run);
@@ -300,7 +300,7 @@ void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
 void TutorialManager::ForgetWordOut() {
     Log::Information("The word's turn is over without its verdict");
     _wordOut.reset();
-    GamePaused = _pausedForHint;
+    GamePaused.Clear(Cause::Verdict);
 }
 
 void TutorialManager::GetHintOnSocket() {
@@ -429,7 +429,11 @@ Task<> TutorialManager::ConnectingToSocket() {
 }
 
 void TutorialManager::CheckSocket() {
-    if (reconnectCheck.IsDue(checkRate, !endGame && mGameMode == GameMode::Socket))
+    const bool wanted = !endGame && mGameMode == GameMode::Socket;
+    // However it was lost; the next opening ends it.
+    if (wanted && !Socket()->IsOpen())
+        GamePaused.Set(Cause::LineDown);
+    if (reconnectCheck.IsDue(checkRate, wanted))
         _game.Run(TryToConnectSocketAgain());
 }
 
@@ -441,7 +445,6 @@ Task<> TutorialManager::TryToConnectSocketAgain() {
     co_await ConnectingToSocket();
     Log::Warning("TryToConnectSocketAgain Tutorial");
     mPreventRefreshBoard = false;
-    GamePaused = _pausedForHint;
     co_await RealDelay(RefreshAfterReconnect);
     ForceRefresh();
 }
@@ -453,7 +456,6 @@ void TutorialManager::ForceRefresh() {
             Hud()->ShowLoading(true);
         mPreventRefreshBoard = false;
         preventSelect = false;
-        GamePaused = _pausedForHint;
         ForgetAnswersOfTheLostLine();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,
@@ -470,29 +472,30 @@ void TutorialManager::ForgetAnswersOfTheLostLine() {
 }
 
 void TutorialManager::OnFocusChanged(bool focused) {
+    // Whatever shows, so that a clip that goes on by itself meanwhile cannot start the clock behind the player's
+    // back; only the refresh on return waits for a game on the line.
+    GamePaused.Set(Cause::Away, !focused);
     auto* hub = Hub();
     const auto* gif = hub->PopUpGifHandler.IfBuilt();
-    if (CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler.IsShowing() ||
+    if (!focused || CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler.IsShowing() ||
         hub->Step3_01PopUpHandler.IsShowing() || (gif && gif->show) ||
         (CurrentStep() == Steps::step03 && CurrentIndex() == 0))
         return;
-    if (!focused) {
-        GamePaused = true;
-        return;
-    }
+    // With the line down, its opening brings the snapshot.
     if (Socket()->IsOpen()) {
         ForceRefresh();
-        GamePaused = _pausedForHint;
         Log::Information("SOCKET STATUS : {0}", Socket()->IsOpen());
     }
 }
 
 void TutorialManager::OnSocketOpened() {
+    GamePaused.Clear(Cause::LineDown);
     if (mGameMode == GameMode::Socket) {
         ForgetAnswersOfTheLostLine();
         // A word on the old line may or may not have reached the server; the snapshot asked for here tells.
         if (_wordOut)
             _wordOut->onLine = false;
+        GamePaused.Clear(Cause::Verdict);
         RefreshBoard();
     }
     SetGameMode(GameMode::Socket);
