@@ -13,6 +13,7 @@
 #include "server/socket/MatchLine.h"
 #include "server/socket/ReconnectCheck.h"
 #include "server/socket/SocketMessages.h"
+#include "tutorial/GamePause.h"
 #include "tutorial/TutorialSteps.h"
 #include "tutorial/board/TutorialBoardController.h"
 
@@ -185,7 +186,8 @@ public:
     bool useHint = false;
     bool calimPopUpShowed = false;
     bool preventSelect = false;
-    bool GamePaused = false;
+    /// The server game stands still while any of its causes holds.
+    GamePause GamePaused;
     bool matchMaking = false;
     bool Synced = false;
     int counter = 0;
@@ -252,8 +254,7 @@ private:
     void ContinueAfterGif();
     /// A resume after a video bubble is under way.
     bool _resuming = false;
-    /// The server game is paused for the forced hint until the hint's answer. Kept apart from GamePaused, which
-    /// a return to the app or a reconnect ends.
+    /// The server game was paused for the forced hint, and its resume has not been asked for yet.
     bool _pausedForHint = false;
     void ResumeAfterForcedHint();
     /// A game that the server ended with no winner is played again from its start.

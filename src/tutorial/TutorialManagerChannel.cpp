@@ -21,6 +21,7 @@
 
 namespace Tessaron::Tutorial {
 
+using Cause = GamePause::Cause;
 using Server::Socket::ServerComunnicator;
 using Service::Profile::ProfileService;
 
@@ -142,7 +143,7 @@ void TutorialManager::OnReceivedMessageFromWebSocket(const Json& table) {
     } else if (type == MOVE_PROGRESS) {
         SimulateMoveWebSocket(table);
     } else if (type == SYNC_START_TIME_STMAP || type == PLAYER_IS_READY_ACK) {
-        GamePaused = false;
+        // Readiness ends no cause of a pause: a bubble may still show, or the player be away.
         Synced = true;
         SetTimer();
         if (CurrentStep() == Steps::step04)
@@ -275,9 +276,10 @@ void TutorialManager::CheckAnswerOnSocket(const QString& word, const std::vector
 }
 
 void TutorialManager::SendWordOut() {
-    // The turn's clock waits for the verdict; while the word waits for the line, it runs with the server's.
-    if (_line.SendKept())
-        GamePaused = true;
+    const bool onLine = _line.SendKept();
+    // The turn's clock waits for the verdict on a word that is on the line; while it waits for the line, it runs
+    // with the server's.
+    GamePaused.Set(Cause::Verdict, onLine);
 }
 
 bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const {
@@ -290,7 +292,7 @@ bool TutorialManager::ShowsVerdictOnWord(const GameCore::GameRunDto& run) const 
 void TutorialManager::TakeVerdict(const GameCore::GameRunDto& run) {
     _wordOut.reset();
     _line.Release();
-    GamePaused = false;
+    GamePaused.Clear(Cause::Verdict);
     mPreventRefreshBoard = true;
     SocketAnswerAction(run);
     RefreshBoardDataAction(run);
@@ -300,7 +302,7 @@ void TutorialManager::ForgetWordOut() {
     Log::Information("The word's turn is over without its verdict");
     _wordOut.reset();
     _line.Release();
-    GamePaused = _pausedForHint;
+    GamePaused.Clear(Cause::Verdict);
 }
 
 void TutorialManager::GetHintOnSocket() {
@@ -429,7 +431,11 @@ Task<> TutorialManager::ConnectingToSocket() {
 }
 
 void TutorialManager::CheckSocket() {
-    if (reconnectCheck.IsDue(checkRate, !endGame && mGameMode == GameMode::Socket))
+    const bool wanted = !endGame && mGameMode == GameMode::Socket;
+    // However it was lost; the next opening ends it.
+    if (wanted && !Socket()->IsOpen())
+        GamePaused.Set(Cause::LineDown);
+    if (reconnectCheck.IsDue(checkRate, wanted))
         _game.Run(TryToConnectSocketAgain());
 }
 
@@ -441,7 +447,6 @@ Task<> TutorialManager::TryToConnectSocketAgain() {
     co_await ConnectingToSocket();
     Log::Warning("TryToConnectSocketAgain Tutorial");
     mPreventRefreshBoard = false;
-    GamePaused = _pausedForHint;
     co_await RealDelay(RefreshAfterReconnect);
     ForceRefresh();
 }
@@ -453,7 +458,6 @@ void TutorialManager::ForceRefresh() {
             Hud()->ShowLoading(true);
         mPreventRefreshBoard = false;
         preventSelect = false;
-        GamePaused = _pausedForHint;
         ForgetAnswersOfTheLostLine();
         RefreshBoard();
         ActionScheduler::Instance()->CallAction(_game.Guard([] { Hud()->ShowLoading(false); }), LoadingMarkSeconds,
@@ -470,28 +474,29 @@ void TutorialManager::ForgetAnswersOfTheLostLine() {
 }
 
 void TutorialManager::OnFocusChanged(bool focused) {
+    // Whatever shows, so that a clip that goes on by itself meanwhile cannot start the clock behind the player's
+    // back; only the refresh on return waits for a game on the line.
+    GamePaused.Set(Cause::Away, !focused);
     auto* hub = Hub();
     const auto* gif = hub->PopUpGifHandler.IfBuilt();
-    if (CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler.IsShowing() ||
+    if (!focused || CurrentStep() < Steps::step03 || mGameMode == GameMode::API || hub->Step3PopUpHandler.IsShowing() ||
         hub->Step3_01PopUpHandler.IsShowing() || (gif && gif->show) ||
         (CurrentStep() == Steps::step03 && CurrentIndex() == 0))
         return;
-    if (!focused) {
-        GamePaused = true;
-        return;
-    }
+    // With the line down, its opening brings the snapshot.
     if (Socket()->IsOpen()) {
         ForceRefresh();
-        GamePaused = _pausedForHint;
         Log::Information("SOCKET STATUS : {0}", Socket()->IsOpen());
     }
 }
 
 void TutorialManager::OnSocketOpened() {
+    GamePaused.Clear(Cause::LineDown);
     if (mGameMode == GameMode::Socket) {
         ForgetAnswersOfTheLostLine();
         // A word on the old line may or may not have reached the server; the snapshot asked for here tells.
         _line.Reopened();
+        GamePaused.Clear(Cause::Verdict);
         RefreshBoard();
     }
     SetGameMode(GameMode::Socket);

@@ -199,8 +199,11 @@ void TutorialManager::SendFailAnalytics(bool correct) const {
 void TutorialManager::NextIndexAfterCorrectWord() {
     tutorialSteps->NextIndex();
     if (!endGame) {
-        if (auto* bubble = tutorialSteps->GetCurrentStepDetails())
+        if (auto* bubble = tutorialSteps->GetCurrentStepDetails()) {
+            // Its praise names the word as the server's board spelt it.
+            bubble->arguments = {{"Word", answer}};
             Hub()->CommonPopUpHandler->Show(*bubble, false);
+        }
     }
     selectedList.clear();
     CheckForEndGameOffline();

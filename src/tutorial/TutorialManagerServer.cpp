@@ -24,6 +24,7 @@
 
 namespace Tessaron::Tutorial {
 
+using Cause = GamePause::Cause;
 using InGame::ItemState;
 using Server::ServerManager;
 using Service::Profile::ProfileService;
@@ -70,6 +71,7 @@ void TutorialManager::StartSocketGame() {
     _pausedForHint = false;
     _wordOut.reset();
     _line.Clear();
+    GamePaused.ClearAllBut(Cause::Away);
     SetGameMode(Tessaron::GameMode::API);
     endGame = false;
     BoardController()->ObtainedKeys.clear();
@@ -197,7 +199,7 @@ Task<> TutorialManager::StartGameWithAi() {
 
 void TutorialManager::PlayOn(const QString& description) {
     Hub()->LoadingPopUp->Hide();
-    GamePaused = false;
+    GamePaused.Clear(Cause::Intro);
     Hub()->BlockPage(false);
     BoardController()->TurnOnOffCollider(true);
     Hub()->Step3_01PopUpHandler->Hide(IntroHideDelay);
@@ -217,7 +219,7 @@ void TutorialManager::ResumeServerGame(Action inReply) {
 }
 
 void TutorialManager::StartStep3Intro() {
-    GamePaused = true;
+    GamePaused.Set(Cause::Intro);
     Hub()->LoadingPopUp->Hide();
     SecondGameEvent("TurnedGame PopUp Show");
     Hud()->PresentHeader(true);
@@ -264,7 +266,7 @@ void TutorialManager::ShowClaimTilePopUp() {
     Hud()->TurnOnOffPinPanel(false);
     showingClaim = true;
     PauseServerGame([this] {
-        GamePaused = true;
+        GamePaused.Set(Cause::Claim);
         Hub()->LoadingPopUp->Hide();
         tutorialSteps->ClaimRivalTile->action = Guard([this] { ContinueAfterClaim(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->ClaimRivalTile);
@@ -284,7 +286,7 @@ void TutorialManager::ContinueAfterClaim() {
     Hub()->LoadingPopUp->Show();
     ResumeServerGame([this] {
         _resuming = false;
-        GamePaused = false;
+        GamePaused.Clear(Cause::Claim);
         showingClaim = false;
         Hub()->PopUpGifHandler->Hide();
         SendToWebSocket("FETCH_DATA", Move());
@@ -303,7 +305,7 @@ void TutorialManager::ShowStep4Gif() {
     Hub()->LoadingPopUp->Show();
     AudioManager::Instance()->PauseSounds();
     PauseServerGame([this] {
-        GamePaused = true;
+        GamePaused.Set(Cause::Clip);
         Hub()->LoadingPopUp->Hide();
         tutorialSteps->Step4Gif->action = Guard([this] { ContinueAfterGif(); });
         Hub()->PopUpGifHandler->ShowGif(*tutorialSteps->Step4Gif);
@@ -322,7 +324,7 @@ void TutorialManager::ContinueAfterGif() {
     Hub()->LoadingPopUp->Show();
     ResumeServerGame([this] {
         _resuming = false;
-        GamePaused = false;
+        GamePaused.Clear(Cause::Clip);
         BoardController()->TurnOnOffCollider(true);
         Hub()->LoadingPopUp->Hide();
         Hub()->PopUpGifHandler->Hide();
@@ -341,7 +343,7 @@ void TutorialManager::ForceHint() {
     Hub()->LoadingPopUp->Show();
     BoardController()->TurnOnOffCollider(false);
     PauseServerGame([this] {
-        GamePaused = true;
+        GamePaused.Set(Cause::ForcedHint);
         _pausedForHint = true;
         Hub()->LoadingPopUp->Hide();
         AudioManager::Instance()->PauseSounds();
@@ -365,7 +367,7 @@ void TutorialManager::ResumeAfterForcedHint() {
     if (!std::exchange(_pausedForHint, false))
         return;
     ResumeServerGame([this] {
-        GamePaused = false;
+        GamePaused.Clear(Cause::ForcedHint);
         RefreshBoard();
     });
 }

@@ -19,7 +19,7 @@ QString NameOf(Steps step) {
 }
 
 QString StepsController::msg() const {
-    return Localization::LocalizationController::GetString(localizationKey);
+    return Localization::LocalizationController::GetString(localizationKey, arguments);
 }
 
 QString StepsController::btnMsg() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/OrderedMap.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneFields.h"
 #include "platform/widgets/Text.h"
@@ -36,6 +37,8 @@ public:
 
     /// What the button runs; no button when empty. Code sets it for the bubbles that lead on.
     Action action;
+    /// What fills the message's blanks, such as the word just played; code sets it as it shows the bubble.
+    TextMap arguments;
 
     QString msg() const;
     QString btnMsg() const;

@@ -808,7 +808,7 @@ protected:
                            "tile taps %8, the hand's tile covered by %9")
                 .arg(static_cast<int>(tutorial.CurrentStep()))
                 .arg(tutorial.CurrentIndex())
-                .arg(tutorial.GamePaused)
+                .arg(tutorial.GamePaused ? tutorial.GamePaused.Names() : "no")
                 .arg(guide->LoadingPopUp->IsShowing())
                 .arg(tutorial.matchMaking)
                 .arg(tutorial.mGameId)

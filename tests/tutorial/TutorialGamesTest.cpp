@@ -1,8 +1,11 @@
 #include "TutorialTest.h"
 
+#include "devserver/match/TutorialBoards.h"
+#include "devserver/match/rules/Cells.h"
 #include "home/settings/HintPopUp.h"
 #include "home/tab/HomeHeader.h"
 #include "home/tab/HomePage.h"
+#include "server/config/SplashKeys.h"
 
 namespace {
 
@@ -180,6 +183,32 @@ TEST_F(TutorialGames, AForcedWordSentWhileTheIdleCheckIsOutIsNotLost) {
         "the idle check of the word", [this] { return wire.Count("/api/run/validate-word") > 0; }, 30);
     SendAndAwaitVerdict();
     EXPECT_EQ(Tutorial().CurrentIndex(), 1);
+}
+
+TEST_F(TutorialGames, TheGuidePraisesTheWordThatTheBoardSpelt) {
+    // A server whose first board spells another word under the guided letters.
+    std::vector<QStringList> boards = DevServer::TutorialBoards();
+    const QString spelt = "بار";
+    constexpr std::array GuidedCells{15, 18, 6};
+    for (std::size_t letter = 0; letter < GuidedCells.size(); ++letter) {
+        const auto place =
+            std::ranges::find(DevServer::CellOrder, GuidedCells.at(letter)) - DevServer::CellOrder.begin();
+        boards.at(0)[place] = spelt.at(static_cast<qsizetype>(letter));
+    }
+    Json rows = Json::Array();
+    for (const QStringList& board : boards) {
+        Json row = Json::Array();
+        for (const QString& text : board)
+            row.Append(text);
+        rows.Append(row);
+    }
+    server.SetConfiguration(Tessaron::Server::SplashKeys::Configs::PROPERTY_TUTORIAL_BOARDS, rows.Dump());
+
+    EnterAsNewPlayer();
+    PlayForcedWord();
+    AwaitThat("the praise", [] { return Guide().CommonPopUpHandler->IsShowing(); });
+    EXPECT_TRUE(Player::Sees("«بار»"));
+    EXPECT_FALSE(Player::Sees("سیب"));
 }
 
 TEST_F(TutorialGames, AClipLeftAloneLetsTheGameGoOnAfterHalfAMinute) {

@@ -190,6 +190,93 @@ TEST_F(TutorialTrouble, ConnectionAttemptsEndWithTheScene) {
     EXPECT_EQ(platform.webSockets.lines.size(), attempts);
 }
 
+/// What comes between the player and the first server game on their turn.
+enum class Happening { Leaves, Returns, LineGoes, LineComes, ClipShows, ClipTapped, ClipGoesOnByItself };
+
+struct Order {
+    const char* name;
+    std::vector<Happening> happenings;
+};
+
+void PrintTo(const Order& order, std::ostream* out) {
+    *out << order.name;
+}
+
+class TutorialPauseOrders : public TutorialTrouble, public testing::WithParamInterface<Order> {};
+
+TEST_P(TutorialPauseOrders, TheGameGoesOnWhenTheLastCauseOfItsPauseEnds) {
+    PlayToFirstServerGame();
+    ASSERT_TRUE(AwaitServerTurn());
+    bool away = false;
+    bool lineDown = false;
+    bool clip = false;
+    int step = 0;
+    for (const Happening happening : GetParam().happenings) {
+        switch (happening) {
+        case Happening::Leaves:
+        case Happening::Returns:
+            away = happening == Happening::Leaves;
+            platform.device.OnFocusChanged.Raise(!away);
+            Advance(4);
+            break;
+        case Happening::LineGoes:
+            lineDown = true;
+            wire.CutSocket();
+            Advance(2);
+            break;
+        case Happening::LineComes:
+            lineDown = false;
+            wire.RestoreSocket();
+            AwaitThat("the line", [] { return ServerComunnicator::Instance()->IsOpen(); });
+            Advance(2);
+            break;
+        case Happening::ClipShows:
+            clip = true;
+            // As when a cell that the rival held turns free.
+            Tutorial().CanShowClaimPopUp = true;
+            Tutorial().RefreshBoard();
+            AwaitThat("the claim clip", [] { return Guide().PopUpGifHandler->IsShowing(); });
+            break;
+        case Happening::ClipTapped:
+        case Happening::ClipGoesOnByItself:
+            clip = false;
+            if (happening == Happening::ClipTapped)
+                TapBubble();
+            else
+                Advance(31);
+            AwaitThat("the clip's end", [] { return !Tutorial().showingClaim; });
+            break;
+        }
+        ++step;
+        EXPECT_EQ(static_cast<bool>(Tutorial().GamePaused), away || lineDown || clip)
+            << "after step " << step << ", paused by: " << Tutorial().GamePaused.Names().toStdString();
+    }
+    // The turn's clock runs again, and the game plays on.
+    ASSERT_TRUE(AwaitServerTurn());
+    const double left = Tutorial().timer();
+    Advance(2);
+    EXPECT_LT(Tutorial().timer(), left - 1);
+    PlayServerWord(false);
+    EXPECT_EQ(ServerMatch().Own().timeouts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TutorialPauseOrders,
+    testing::Values(
+        Order{"BackBeforeTheLine", {Happening::Leaves, Happening::LineGoes, Happening::Returns, Happening::LineComes}},
+        Order{"LineBeforeTheReturn",
+              {Happening::Leaves, Happening::LineGoes, Happening::LineComes, Happening::Returns}},
+        Order{"LeavesDuringTheCut", {Happening::LineGoes, Happening::Leaves, Happening::Returns, Happening::LineComes}},
+        Order{"CutMendedWhileAway", {Happening::LineGoes, Happening::Leaves, Happening::LineComes, Happening::Returns}},
+        Order{"ClipWhileAway",
+              {Happening::LineGoes, Happening::Leaves, Happening::LineComes, Happening::ClipShows, Happening::Returns,
+               Happening::ClipTapped}},
+        Order{"ClipGoesOnWhileAway",
+              {Happening::ClipShows, Happening::Leaves, Happening::ClipGoesOnByItself, Happening::Returns}},
+        Order{"ClipTappedInACut",
+              {Happening::ClipShows, Happening::LineGoes, Happening::ClipTapped, Happening::LineComes}}),
+    [](const testing::TestParamInfo<Order>& info) { return std::string(info.param.name); });
+
 /// Seconds that each opening of a poor line takes.
 constexpr double Handshake = 12;
 
