@@ -155,6 +155,13 @@ bool GameManager::BlockTile() const {
     return State()->BlockTile();
 }
 
+bool GameManager::RefusesWhileBlocked() const {
+    if (!BlockTile())
+        return false;
+    State()->SayWhyBlocked();
+    return true;
+}
+
 bool GameManager::TimerBlocked() const {
     return State()->TimerBlocked();
 }

@@ -75,6 +75,8 @@ public:
     // Questions. All of them can be asked between matches too.
 
     bool BlockTile() const;
+    /// While BlockTile holds, a power-up tapped cannot go, and the player is told why. True when it was refused.
+    bool RefusesWhileBlocked() const;
     bool TimerBlocked() const;
     bool IsPlayerTurn() const;
     bool ImPlayer2() const;

@@ -439,9 +439,6 @@ protected:
         Advance(seconds);
     }
 
-    /// On the player's turn in a match: a word or a paid command sent into a cut, a stalled reconnect or a line that
-    /// died unnoticed. Once the line is back it has reached the server no more than once, and a word whose turn goes
-    /// on has reached it. False when it is not the player's turn.
     bool OnOwnTurn() {
         const auto* game = Tessaron::GameManager::Instance();
         if (Guide() || !game || !Scene() || !Scene()->HudPage.IsShowing() || !game->IsPlayerTurn() ||
@@ -452,6 +449,9 @@ protected:
         return !match.IsFinished() && match.ownTurn;
     }
 
+    /// On the player's turn in a match: a word or a paid command sent into a cut, a stalled reconnect or a line that
+    /// died unnoticed. Once the line is back it has reached the server no more than once, and a word whose turn goes
+    /// on has reached it. False when it is not the player's turn.
     bool AskThroughTrouble() {
         if (!OnOwnTurn())
             return false;

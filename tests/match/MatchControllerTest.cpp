@@ -309,6 +309,47 @@ TEST_F(MatchController, ACommandWhileAnotherIsOpenIsRefusedOnScreenAndATimeOutWa
     EXPECT_THAT(commandsSent(), ElementsAre("GET_HINT", "MOVE_CONFIRM", "TIME_OUT"));
 }
 
+TEST_F(MatchController, APowerUpHeldBackByAnOpenCommandOrACatchUpIsToldWhyAndCostsNothing) {
+    StartMatchWithCoinsToSpend();
+    const int coins = Game().CurrentCoin;
+    const Button* hint = Hud().board->hintBtn;
+    const Button* reset = Hud().timerClass->extraTimeBtn;
+    const auto refusedWith = [](const Button* button, const QString& message) {
+        Advance(3);
+        EXPECT_TRUE(Player::CanTap(button)) << message.toStdString();
+        Player::Tap(button);
+        Advance(0.2);
+        EXPECT_TRUE(Player::SeesKey(message)) << message.toStdString();
+    };
+
+    TapCells(Backstage().WeakWord(MyId()));
+    // Answers that let the selections go, and the word behind them.
+    for (int answer = 0; answer < 4; ++answer)
+        Receive({});
+    Player::Tap(Hud().answerClass->mSendBtn);
+    ASSERT_THAT(wire.SentMessages("MOVE_CONFIRM"), SizeIs(1));
+    refusedWith(hint, "MESSAGE_GAME_WAIT_FOR_ANSWER");
+    refusedWith(reset, "MESSAGE_GAME_WAIT_FOR_ANSWER");
+    GameRunDto refused = RunAt(0);
+    refused.incorrect_word = "ببب";
+    Receive({.type = "MOVE_CONFIRM", .gameRunDto = refused});
+
+    platform.webSockets.lines.back()->Deliver(FrameOf("{").left(20));
+    Advance(0.1);
+    ASSERT_TRUE(Game().IsCatchingUp());
+    refusedWith(hint, "MESSAGE_GAME_LINE_DOWN");
+    refusedWith(reset, "MESSAGE_GAME_LINE_DOWN");
+    EXPECT_THAT(wire.SentMessages("GET_HINT"), SizeIs(0));
+    EXPECT_THAT(wire.SentMessages("RESET_TIME"), SizeIs(0));
+    EXPECT_EQ(Game().CurrentCoin, coins);
+
+    // The refused taps left no cool-down behind.
+    Receive({.type = "FETCH_DATA", .gameRunDto = refused});
+    ASSERT_FALSE(Game().IsCatchingUp());
+    Player::Tap(reset);
+    EXPECT_THAT(wire.SentMessages("RESET_TIME"), SizeIs(1));
+}
+
 TEST_F(MatchController, ASnapshotWithABoardOfAnotherSizeLeavesTheWordAlone) {
     LaunchToMenu();
     StartMatch();

@@ -24,6 +24,7 @@ public:
     void Enter() override {}
     void Exit() override {}
     bool BlockTile() const override { return true; }
+    void SayWhyBlocked() const override {}
     bool TimerBlocked() const override { return true; }
     void ExitGame() override {}
     void OnReceivedData(const GameCore::GameData&) override {}

@@ -29,6 +29,8 @@ public:
     virtual void Enter() = 0;
     virtual void Exit() = 0;
     virtual bool BlockTile() const = 0;
+    /// Tells the player why what BlockTile holds back cannot go now.
+    virtual void SayWhyBlocked() const = 0;
     virtual bool TimerBlocked() const = 0;
     /// The player pressed the back key.
     virtual void ExitGame() = 0;

@@ -83,6 +83,13 @@ bool PlayerTurn::BlockTile() const {
     return gameManager->IsCatchingUp() || (lastCommand && lastCommand->InProgress());
 }
 
+void PlayerTurn::SayWhyBlocked() const {
+    if (lastCommand && lastCommand->InProgress())
+        UI::UIManager::Instance()->WaitForAnswer();
+    else if (gameManager->IsCatchingUp())
+        UI::UIManager::Instance()->LineIsDown();
+}
+
 bool PlayerTurn::AwaitsAnswer() const {
     // A move that waits for the line has no answer to wait for: the snapshot tells whether it still goes.
     return lastCommand && lastCommand->AwaitsAnswer() && !gameManager->MoveWaitsForLine();

@@ -19,6 +19,7 @@ public:
     void Enter() override;
     void Exit() override;
     bool BlockTile() const override;
+    void SayWhyBlocked() const override;
     void OnReceivedData(const GameData& message) override;
     void OnCaughtUp() override;
     bool AwaitsAnswer() const override;

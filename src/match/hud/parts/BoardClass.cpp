@@ -57,7 +57,8 @@ void BoardClass::CheckShieldButton(bool forceOff) const {
 
 void BoardClass::Hint() {
     auto* game = GameManager::Instance();
-    if (game->BlockTile() || !game->IsPlayerTurn())
+    // A tap held back is told, and leaves the button free for when it can go.
+    if (!game->IsPlayerTurn() || game->RefusesWhileBlocked())
         return;
     hintBtn->SetUsable(false);
     coolDowned = false;

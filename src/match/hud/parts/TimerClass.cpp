@@ -37,7 +37,8 @@ void TimerClass::CheckResetTimeButtonInteractable(bool forceOff) const {
 
 void TimerClass::ExtraTime() {
     auto* game = GameManager::Instance();
-    if (game->BlockTile() || !game->IsPlayerTurn())
+    // A tap held back is told, and leaves the button free for when it can go.
+    if (!game->IsPlayerTurn() || game->RefusesWhileBlocked())
         return;
     extraTimeBtn->SetUsable(false);
     coolDowned = false;
