@@ -140,11 +140,12 @@ TEST_F(Payment, BuyingAgainWhileThePaymentIsCheckedDoesNotChargeAgain) {
     ExpectPackages(1);
 }
 
-TEST_F(Payment, ASlowAnswerEndsInTheConflictMessageButTheGoodsShow) {
+TEST_F(Payment, ASlowAnswerWhoseResendFindsTheOrderBookedEndsInTheSuccess) {
     TapText(PackagePrice);
     wire.Once(OrderRoute).DelayAnswer(60);
     FinishAtGateway(true);
-    EXPECT_TRUE(IsTold("ERROR_SHOP_NETWORK_CONNECTION"));
+    EXPECT_TRUE(AdvanceUntil([] { return SeesKey("MESSAGE_SHOP_PURCHASE_SUCCESS", Hub().popUp); }, 30));
+    EXPECT_FALSE(SeesKey("ERROR_SHOP_NETWORK_CONNECTION"));
     Settle();
     ExpectPackages(1);
 }

@@ -1,7 +1,9 @@
 #include "home/tab/HomePage.h"
 #include "server/assets/AssetService.h"
+#include "shop/energy/EnergyOrders.h"
 #include "shop/energy/EnergyPopUp.h"
 #include "shop/energy/EnergySystemManager.h"
+#include "shop/store/StoreManager.h"
 #include "support/game/ShopTest.h"
 
 using namespace Player;
@@ -246,6 +248,30 @@ TEST_F(Energy, AnOrderAndAnEnergyReadWhoseAnswersAreLostEndInTheServersWorldWhil
     EXPECT_EQ(Balance(), 900);
     EXPECT_EQ(Meter().currentEnergyTxt->GetText(), "5");
     EXPECT_TRUE(platform.analytics.Named("Energy_Gained_With_Coin").empty());
+}
+
+TEST_F(Energy, AnAttemptJudgedLateLeavesTheReferenceOfTheOrderPlacedSince) {
+    namespace Orders = Tessaron::UI::EnergyOrders;
+    LaunchWith(0);
+    const auto packages = Await(Tessaron::Server::StoreManager::Instance()->GetEnergyShopPackages());
+    const auto package =
+        *std::ranges::find(packages, QString("COIN_SPENT"), &Tessaron::Server::Model::ProductData::title);
+
+    // The settling of a kept order is slow, and a tap settles the same order meanwhile and places a new one.
+    wire.Once("/purchase-orders").Delay(3);
+    Task<> slow = Orders::Place(package);
+    Advance(1);
+    Await(Orders::Place(package));
+    EXPECT_FALSE(Orders::IsKept("COIN_SPENT"));
+    wire.Always("/purchase-orders").DelayAnswer(30);
+    Task<> placed = Orders::Place(package);
+    Advance(10);
+    ASSERT_TRUE(slow.IsDone());
+    EXPECT_TRUE(Orders::IsKept("COIN_SPENT")) << "the new order's reference";
+
+    // Each attempt of the new order carries that reference, so the store books it once.
+    EXPECT_TRUE(AdvanceUntil([&] { return placed.IsDone(); }, 200));
+    EXPECT_EQ(OrderCount(), 2);
 }
 
 TEST_F(Energy, ALostAnswerDoesNotEndVideoRewardsForGood) {

@@ -33,8 +33,7 @@ QString PendingReference(const QString& key) {
     return Preferences::Get().GetString(key);
 }
 
-Task<> Send(ProductData package) {
-    const QString reference = PendingReference(package.title);
+Task<> Send(ProductData package, QString reference) {
     if (package.title == EnergyPopUp::PurchaseType_Ads) {
         co_await StoreManager::Instance()->CreateRewardPurchaseOrder(
             {.referenceCode = reference, .productIds = {package.id}, .userId = UserId()});
@@ -48,23 +47,29 @@ Task<> Send(ProductData package) {
                                                             .userId = UserId()});
 }
 
-/// Frees the reference once the store has judged the order.
+/// Frees the reference once the store has judged the order. Another attempt may have judged it first and a new order
+/// taken the key since: that one's reference stays, or its retry would be booked anew.
 Task<> Judged(ProductData package) {
+    const QString reference = PendingReference(package.title);
+    const auto release = [&] {
+        if (Preferences::Get().GetString(package.title) == reference)
+            Preferences::Get().DeleteKey(package.title);
+    };
     try {
-        co_await Send(package);
+        co_await Send(package, reference);
     } catch (const ConflictException& conflict) {
         // A duplicate means that an earlier attempt went through and its answer was lost.
         if (!conflict.Is(Exceptions::BusinessErrorType::DUPLICATE_REQUEST)) {
             if (!conflict.unanswered)
-                Preferences::Get().DeleteKey(package.title);
+                release();
             throw;
         }
     } catch (const HttpClientErrorException& refusal) {
         if (!refusal.unanswered)
-            Preferences::Get().DeleteKey(package.title);
+            release();
         throw;
     }
-    Preferences::Get().DeleteKey(package.title);
+    release();
 }
 
 } // namespace

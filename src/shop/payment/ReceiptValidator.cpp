@@ -105,7 +105,9 @@ Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
     // Before the events, whose handlers cover their own reloads with it.
     UIManager::Instance()->HideBusyOverlay();
 
-    if (answer.booked && (!answer.error || isRepeat || wasUnanswered)) {
+    // A duplicate means that the store has this payment's reference: an attempt whose answer was lost, also one that
+    // the REST layer sent again itself, has booked it.
+    if (answer.booked) {
         ReceiptValidationSucceeded.Raise({order.code.value_or(""), order.referenceNumber});
         co_return;
     }
@@ -119,9 +121,6 @@ Task<> ReceiptValidator::Confirm(PurchaseRequestData order, bool isRepeat) {
     }
     TellPlayer(answer.error);
     ReceiptValidationFailed.Raise({order.code.value_or(""), order.referenceNumber, MessageOf(answer.error)});
-    // An attempt that timed out has gone through after all. Left unseen, the goods would be paid for again.
-    if (answer.booked)
-        co_await ShowGoods(order.productId);
 }
 
 Task<> ReceiptValidator::DeliverPaidOrders() {
