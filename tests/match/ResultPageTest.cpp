@@ -90,6 +90,20 @@ TEST_F(ResultPage, TellsTheMatchThatEndedThoughTheNextIsPreparedMeanwhile) {
     EXPECT_EQ(Menu().lastSelectedCat, Menu().mHome);
 }
 
+TEST_F(ResultPage, OffersTheRivalsCardAndFriendshipOnlyForARivalWithAnId) {
+    LaunchToMenu();
+    for (const bool named : {false, true}) {
+        DevServer::ScriptedPlayer rival = StartMatchAs(Side::Red);
+        if (!named)
+            Game().SetRivalUserId(0);
+        rival.Say(MessageType::FastExit);
+        AwaitResult();
+        EXPECT_EQ(Result().mShowRivalInfo->ActiveSelf(), named);
+        EXPECT_EQ(Result().mAddToFriendBtn->ActiveSelf(), named);
+        LeaveResult();
+    }
+}
+
 TEST_F(ResultPage, CountsUpToWhatTheAccountHoldsThoughTheReloadLandsLate) {
     SignIn();
     Me().totalCups = 40;

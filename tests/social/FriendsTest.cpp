@@ -397,4 +397,20 @@ TEST_F(FriendsTest, TheHistorySkipsGamesThatItCannotShow) {
     EXPECT_EQ(rows[0]->mCupTxt->GetText(), "-");
 }
 
+TEST_F(FriendsTest, TheHistoryFindsThePlayerByTheNumberOfTheId) {
+    const Json rival = Json::Object({{"userId", 5}, {"won", true}, {"display_name", "rival"}});
+    Json::List games;
+    for (const Json& id : {Json(MyId()), Json("00" + TextOf(MyId()))}) {
+        const Json me = Json::Object({{"userId", id}, {"won", false}, {"display_name", "me"}});
+        games.push_back(Json::Object({{"id", 1}, {"players", Json::Array({me, rival})}}));
+    }
+    Hub().GameHistoryPopUp->Show(Json::Object({{"results", Json::Array(std::move(games))}}));
+    Advance(1);
+
+    const auto rows = Seen<GameHistoryItem>();
+    ASSERT_EQ(rows.size(), 2);
+    for (const auto* row : rows)
+        EXPECT_EQ(row->mRightPlayer->mNameTxt->GetText(), "me");
+}
+
 } // namespace

@@ -164,6 +164,20 @@ TEST_F(RankingsTest, AroundMeShowsThePlayersWholeRowWhereverItStands) {
     }
 }
 
+TEST_F(RankingsTest, ThePlayersRowIsKnownByTheNumberOfItsId) {
+    LaunchToMenu();
+    OpenRankings();
+    Choose(Page().mXp->btn);
+    ReplyOnce("/near-me/", QString(R"([{"id": 5001, "display_name": "P1", "rank": 40, "xp": 100},
+                                       {"id": "00%1", "display_name": "Me", "rank": 41, "xp": 90}])")
+                               .arg(MyId()));
+    Choose(Page().mXp->mNearMeBtn);
+    const Row* mine = MyRow();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->mNameTxt->GetText(), "Me");
+    EXPECT_EQ(LastVisit().At("Position_In_Viewing_Leaderboard"), "41");
+}
+
 TEST_F(RankingsTest, ARowOpensItsPlayersCard) {
     LaunchToMenu();
     OpenRankings();

@@ -61,7 +61,6 @@ void ResultPopUp::OnCreated() {
 void ResultPopUp::SetPlayers(const PlayersData& right, const PlayersData& left, bool win, const EndedMatch& match) {
     mWin = win;
     mMatch = match;
-    mGameId = match.gameId;
     mRivalName = left.mName;
     const auto* avatars = AvatarsRefrence::Instance();
     mRightPlayer->Set(avatars->GetAvatars(right.avatarName), right.mName, right.mLevel);
@@ -101,7 +100,10 @@ void ResultPopUp::Show() {
     BackManager::Instance()->AddBack([this] { BackToMainMenu(); });
     RevealBackButtonLater();
     mGameIDTxt->SetText(GameManager::GameAndUserLine(mMatch.gameId, mMatch.userId));
-    mAddToFriendBtn->SetActive(!WasFriendly());
+    // A match that never began names no rival to look up or befriend.
+    const bool rivalKnown = FriendActions::PlayerIdOf(mRivalId).has_value();
+    mShowRivalInfo->SetActive(rivalKnown);
+    mAddToFriendBtn->SetActive(rivalKnown && !WasFriendly());
     GetDataFromServer();
     AudioManager::Instance()->PlayMusic(Music::menu);
     UIManager::Instance()->GameFinishCounter();
@@ -208,7 +210,7 @@ Task<> ResultPopUp::ShowRivalInfo() {
 
 void ResultPopUp::History() const {
     PlayClick();
-    UIManager::Instance()->HistoryPopUp->Show(mGameId);
+    UIManager::Instance()->HistoryPopUp->Show(mMatch.gameId);
 }
 
 } // namespace Tessaron::UI

@@ -82,7 +82,6 @@ private:
     QString mRivalName;
     bool mWin = false;
     EndedMatch mMatch;
-    int mGameId = 0;
     int xpCount = 0;
     bool mExitGame = false;
     bool unfinishedGame = false;

@@ -22,8 +22,9 @@ void GameHistoryPlayer::Init(const PastGame::Player& player) {
 }
 
 void GameHistoryItem::Set(const PastGame& game) {
+    // By number, since the record may name the id with leading zeros.
     const bool listedFirst =
-        At(game.players, 0).userId == TextOf(Service::Profile::ProfileService::Instance()->UserId());
+        FriendActions::PlayerIdOf(At(game.players, 0).userId) == Service::Profile::ProfileService::Instance()->UserId();
     const PastGame::Player& me = At(game.players, listedFirst ? 0 : 1);
     const PastGame::Player& rival = At(game.players, listedFirst ? 1 : 0);
     mRightPlayer->Init(me);

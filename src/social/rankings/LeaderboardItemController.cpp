@@ -31,7 +31,7 @@ void LeaderboardItemController::Set(const Json& row, LeaderboardType type, int r
     mNameTxt->SetText(row[Keys::display_name].ToText());
     mCupCountTxt->SetText(MoneyFormat(row[isXp ? Keys::xp : Keys::cups].ToText()));
 
-    mItsMe = LeaderboardPage::ItsMe(row[Keys::id].ToText());
+    mItsMe = LeaderboardPage::ItsMe(row[Keys::id]);
     mBG->SetSprite(mItsMe ? theme->MyLeaderboardBG : theme->RivalLeaderboardBG);
     mCupBG->SetSprite(mItsMe ? theme->MyLeaderboardCupBG : theme->RivalLeaderboardCupBG);
 

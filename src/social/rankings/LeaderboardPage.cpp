@@ -8,6 +8,7 @@
 #include "foundation/ui/UIManager.h"
 #include "server/config/GameConfigs.h"
 #include "server/legacy/ReplyTo.h"
+#include "social/friends/FriendActions.h"
 #include "social/rankings/LeaderboardKeys.h"
 
 namespace Tessaron::UI {
@@ -85,8 +86,9 @@ void LeaderboardPage::SetScroller(double position) {
     mLeaderboardItems->ScrollTo(position <= NearBottom ? 0 : position);
 }
 
-bool LeaderboardPage::ItsMe(const QString& userId) {
-    return userId == TextOf(Service::Profile::ProfileService::Instance()->UserId());
+bool LeaderboardPage::ItsMe(const Json& userId) {
+    // By number, since a row may name the id with leading zeros.
+    return FriendActions::PlayerIdOf(userId) == Service::Profile::ProfileService::Instance()->UserId();
 }
 
 LeaderboardBoard* LeaderboardPage::BoardOf(LeaderboardType type) const {
@@ -137,8 +139,8 @@ void LeaderboardPage::ShowTable(const Json::List& rows) {
     mLeaderboardItems->Fill(nowType, entries);
     emptyMessage->SetActive(entries.empty());
 
-    const auto mine = std::find_if(entries.begin(), entries.end(),
-                                   [](const Entry& entry) { return ItsMe(entry.row[Keys::id].ToText()); });
+    const auto mine =
+        std::find_if(entries.begin(), entries.end(), [](const Entry& entry) { return ItsMe(entry.row[Keys::id]); });
     const bool isListed = mine != entries.end();
     const auto rowsAbove = static_cast<double>(mine - entries.begin());
     SetScroller(isTop || !isListed ? 1 : 1 - rowsAbove / static_cast<double>(entries.size()));

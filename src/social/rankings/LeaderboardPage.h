@@ -43,7 +43,7 @@ public:
     /// Glides from the top of the list, which is 1, to this position.
     void SetScroller(double position);
 
-    static bool ItsMe(const QString& userId);
+    static bool ItsMe(const Json& userId);
 
 private:
     void OnCreated() override;
