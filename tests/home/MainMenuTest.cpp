@@ -2,8 +2,10 @@
 #include "foundation/ui/BackManager.h"
 #include "home/medals/AchievmentRecievedAnimate.h"
 #include "home/tab/HomePage.h"
+#include "match/words/HistoryPopUp.h"
 #include "platform/widgets/ScrollView.h"
 #include "shop/rewards/FreeCoinPopUp.h"
+#include "social/history/GameHistoryPopUp.h"
 #include "support/game/GameTest.h"
 
 #include <QQmlEngine>
@@ -196,6 +198,29 @@ TEST_F(MainMenu, TheCoinChipLeadsToTheShopOnlyWhereThereIsOne) {
     AwaitMenu();
     EXPECT_FALSE(Menu().mHome->home->header->CanBuyCoins());
     EXPECT_FALSE(CanSee(plus()));
+}
+
+TEST_F(MainMenu, BackClosesTheWordHistoryAndThenTheGameHistoryOpenedWhileThePagerGoesHome) {
+    LaunchToMenu();
+    OpenTab(Menu().mProfile);
+    PressBack();
+    Tap(Menu().mHome->home->mGameHistroyBtn);
+    Advance(2);
+    ASSERT_TRUE(Hub().GameHistoryPopUp.IsShowing());
+    // As a row of the list opens it.
+    Hub().HistoryPopUp->Show(0);
+    Advance(1);
+    ASSERT_TRUE(Hub().HistoryPopUp.IsShowing());
+
+    PressBack();
+    Advance(1);
+    EXPECT_FALSE(Hub().HistoryPopUp.IsShowing());
+    EXPECT_TRUE(Hub().GameHistoryPopUp.IsShowing());
+    PressBack();
+    Advance(1);
+    EXPECT_FALSE(Hub().GameHistoryPopUp.IsShowing());
+    EXPECT_FALSE(Hub().popUp->IsShowing()) << "back asked to leave the app";
+    ExpectOn(2, Menu().mHome);
 }
 
 TEST_F(MainMenu, OutsideIranThereAreThreeTabs) {

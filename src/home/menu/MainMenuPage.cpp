@@ -136,7 +136,11 @@ void MainMenuPage::UpdateFooter(int panel) {
     const std::array<CategoryClass*, 5> byTab{mShop, mProfile, mHome, mLeaderboard, mFriends};
     const auto tabs = Pagivane::Tabs();
     const bool known = panel >= 0 && panel < std::ssize(tabs);
-    SelectCat(known ? byTab[static_cast<std::size_t>(tabs[static_cast<std::size_t>(panel)])] : mFriends);
+    CategoryClass* cat = known ? byTab[static_cast<std::size_t>(tabs[static_cast<std::size_t>(panel)])] : mFriends;
+    // A tapped tab was selected at the tap; selecting it again on arrival would clear the way back of a pop-up opened
+    // while the pager travelled.
+    if (cat != lastSelectedCat)
+        SelectCat(cat);
 }
 
 } // namespace Tessaron::UI

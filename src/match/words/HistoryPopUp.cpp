@@ -38,13 +38,12 @@ void HistoryPopUp::Show(int gameId) {
 
     auto* hub = UIManager::Instance();
     hub->mLoadingPopUp->Show();
-    _onBackStack = hub->InMatch();
-    if (_onBackStack) {
-        BackManager::Instance()->AddBack([this] {
-            _onBackStack = false;
-            Hide();
-        });
-    }
+    // Opened from the game history too, where back would otherwise close the list beneath and leave this up.
+    _onBackStack = true;
+    BackManager::Instance()->AddBack([this] {
+        _onBackStack = false;
+        Hide();
+    });
     GetGameData(gameId);
 }
 
