@@ -154,6 +154,7 @@ public:
     void OnFocusChanged(bool focused);
     void OnSocketOpened() override;
     void OnSocketRetrying() override;
+    void OnUnreadableFrame() override;
     bool RetriesAfterClose() const override { return false; }
 
     /// Asks for the board every second while the rival plays.

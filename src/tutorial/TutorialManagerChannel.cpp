@@ -504,6 +504,15 @@ void TutorialManager::OnSocketOpened() {
     Hud()->ShowLoading(false);
 }
 
+void TutorialManager::OnUnreadableFrame() {
+    // It may have been the word's verdict, and on the player's turn nothing else asks for the board again.
+    if (!_wordOut || !_line.KeptOnLine())
+        return;
+    _line.KeptUnheard();
+    GamePaused.Clear(Cause::Verdict);
+    RefreshBoard();
+}
+
 void TutorialManager::OnSocketRetrying() {
     if (mGameMode == GameMode::Socket)
         Hub()->ShowConnectionText(true);

@@ -65,6 +65,11 @@ public:
     const Outgoing* Kept() const { return _kept ? &_kept->move : nullptr; }
     /// Its verdict has come, or its turn is over.
     void Release() { _kept.reset(); }
+    /// Its answer may have been a frame that could not be read: it waits as if off the line, for a snapshot to tell.
+    void KeptUnheard() {
+        if (_kept)
+            _kept->onLine = false;
+    }
 
 private:
     struct KeptMove {
